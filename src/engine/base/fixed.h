@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+// A 16.16 fixed-point number.
+using Fixed = int32_t;
+
+constexpr int FixedShift = 16;
+constexpr Fixed FixedOne = 1 << FixedShift;
+
+constexpr Fixed ToFixed(int32_t whole)
+{
+    return whole << FixedShift;
+}
+
+// Truncates toward zero. Values beyond the range stop at its ends, on every machine alike.
+constexpr int32_t TruncateToInt(double value)
+{
+    if (value >= INT32_MAX)
+        return INT32_MAX;
+    return value > INT32_MIN ? static_cast<int32_t>(value) : INT32_MIN;
+}
+
+constexpr Fixed ToFixed(double value)
+{
+    return TruncateToInt(value * FixedOne);
+}
+
+// Rounds down.
+constexpr int32_t FixedToInt(Fixed value)
+{
+    return value >> FixedShift;
+}
+
+// The product is formed in 64 bits and rounded down.
+constexpr Fixed FixedMul(Fixed a, Fixed b)
+{
+    return static_cast<Fixed>(int64_t{a} * b >> FixedShift);
+}
+
+// Reads a decimal such as "-1.5". Only digits, '-' and the last '.' count, wherever they stand.
+Fixed ParseFixed(std::string_view text);

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Keys, class names and script texts are 8-bit. File names and displayed texts are UTF-16.
+
+// Widens every byte as an unsigned value.
+std::u16string StrToWStr(std::string_view text);
+// Keeps the low 8 bits of every character.
+std::string WStrToStr(std::u16string_view text);
+// For texts that leave the game: paths, boxes and logs.
+std::string ToUtf8(std::u16string_view text);
+
+// Case means the 26 plain letters, whatever the locale.
+bool EqualsNoCase(std::string_view a, std::string_view b);
+bool EqualsNoCase(std::u16string_view a, std::u16string_view b);
+bool StartsWithNoCase(std::string_view text, std::string_view prefix);
+std::string ToUpper(std::string_view text);
+
+constexpr bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+constexpr bool IsLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}

@@ -1,0 +1,38 @@
+#include "host/memory/memory_heap.h"
+
+#include <algorithm>
+
+void* MemoryHeap::Resize(void* block, size_t size)
+{
+    if (requests++ >= firstRefused && refusals > 0) {
+        --refusals;
+        return nullptr;
+    }
+
+    void* resized = Heap::Resize(block, size);
+    if (resized) {
+        Forget(block);
+        sizes[resized] = size;
+        bytesInUse += size;
+        peakBytes = std::max(peakBytes, bytesInUse);
+    }
+    return resized;
+}
+
+void MemoryHeap::Release(void* block)
+{
+    Forget(block);
+    Heap::Release(block);
+}
+
+void MemoryHeap::Refuse(size_t count, size_t after)
+{
+    firstRefused = requests + after;
+    refusals = count;
+}
+
+void MemoryHeap::Forget(void* block)
+{
+    if (const auto known = sizes.extract(block))
+        bytesInUse -= known.mapped();
+}

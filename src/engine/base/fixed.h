@@ -39,5 +39,11 @@ constexpr Fixed FixedMul(Fixed a, Fixed b)
     return static_cast<Fixed>(int64_t{a} * b >> FixedShift);
 }
 
+// The quotient is formed in 64 bits and truncated toward zero. The divisor is not 0.
+constexpr Fixed FixedDiv(Fixed a, Fixed b)
+{
+    return static_cast<Fixed>((int64_t{a} << FixedShift) / b);
+}
+
 // Reads a decimal such as "-1.5". Only digits, '-' and the last '.' count, wherever they stand.
 Fixed ParseFixed(std::string_view text);

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/base/buffer.h"
+#include "engine/base/fixed.h"
+#include "engine/graphics/pixel.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+struct CImage;
+
+enum class TunnelPhase {
+    ToColor,    // the view fades into the tunnel, for 140 ticks
+    ToWhite,    // the tunnel fades to white, for 32 ticks
+    White,      // until the ship leaves hyperspace
+    FromWhite,  // nothing is drawn: the flash of the sky takes over
+};
+
+// The tube that a ship falls through on its way into hyperspace. It covers the top 500 rows of the frame, whatever
+// ClipRect says. Until it is loaded it keeps its time but draws nothing.
+class Tunnel {
+public:
+    static constexpr int32_t Rows = 500;
+    static constexpr int32_t TextureSide = 64;
+
+    // A missing image is fatal. Missing tables are computed, and saved for the next time.
+    void Load();
+    void SetTexture(std::string_view imageName);
+
+    void Start();
+    void Tick();
+    void Stop();
+
+    void SetPhase(TunnelPhase newPhase) { phase = newPhase; }
+    TunnelPhase GetPhase() const { return phase; }
+
+    // Also moves the walls on by a frame.
+    void Draw();
+
+private:
+    using Texture = std::array<Pixel, TextureSide * TextureSide>;
+
+    void DrawTube();
+
+    template <typename Operation>
+    void PaintWalls(const Texture& shaded, Operation combine) const;
+
+    std::shared_ptr<CImage> flare;
+    std::shared_ptr<CImage> textureImage;
+    Texture texture{};
+    Buffer<uint8_t> tables;  // the texture row of every pixel, then its column
+
+    bool active = false;
+    TunnelPhase phase = TunnelPhase::ToColor;
+    Fixed phaseCounter = 0;  // runs up to 32
+    Fixed scroll = 0;        // in texels
+    Fixed speed = 0;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/base/buffer.h"
+#include "engine/graphics/layer.h"
+#include "render3d/layers/view_layer.h"
+
+#include <cstdint>
+#include <string_view>
+
+// An overlay such as the cockpit's struts, kept as runs so that its transparent parts cost nothing.
+class CRleImageLayer final : public ViewLayer<CLayer> {
+public:
+    // The layer takes the size of the image. A missing image is fatal.
+    CRleImageLayer(std::u16string_view imageName, int32_t imageX, int32_t imageY);
+
+    // The layer stays where its image is, wherever its group would put it.
+    void SetPosition(int32_t /*newX*/, int32_t /*newY*/) override {}
+
+    void Draw(const DrawTarget& target) override;
+
+private:
+    Buffer<uint16_t> runs;
+    int32_t imageWidth = 0;
+};

@@ -1,0 +1,155 @@
+#include "engine/files/def_file.h"
+
+#include "engine/base/strings.h"
+#include "engine/files/def_parser.h"
+#include "engine/files/file_system.h"
+
+namespace {
+
+template <typename Named>
+Named* FindNamed(const PtrArray<Named>& list, std::string_view name)
+{
+    return list.Find([name](const Named& item) { return EqualsNoCase(item.name, name); });
+}
+
+template <typename Named>
+Named& FindOrAppendNamed(PtrArray<Named>& list, std::string_view name)
+{
+    if (Named* found = FindNamed(list, name))
+        return *found;
+    Named& appended = list.Append(std::make_unique<Named>());
+    appended.name = name;
+    return appended;
+}
+
+// A parsed file has every instance at the place of its number.
+DefInstance* FindNumbered(const PtrArray<DefInstance>& instances, int32_t index)
+{
+    if (instances.HasIndex(index) && instances.At(index).index == index)
+        return &instances.At(index);
+    return instances.Find([index](const DefInstance& instance) { return instance.index == index; });
+}
+
+}  // namespace
+
+const DefKey* DefInstance::FindKey(std::string_view key) const
+{
+    return FindNamed(keys, key);
+}
+
+const DefValue* DefInstance::FindValue(std::string_view key, int32_t valueIndex) const
+{
+    const DefKey* found = FindKey(key);
+    return found ? found->FindValue(valueIndex) : nullptr;
+}
+
+void DefInstance::SetValue(std::string_view key, DefValue value)
+{
+    FindOrAppendNamed(keys, key).AddValue(std::move(value));
+}
+
+const DefInstance* DefSection::FindInstance(int32_t instance) const
+{
+    return FindNumbered(instances, instance);
+}
+
+const DefKey* DefSection::FindKey(int32_t instance, std::string_view key) const
+{
+    const DefInstance* found = FindInstance(instance);
+    return found ? found->FindKey(key) : nullptr;
+}
+
+const DefValue* DefSection::FindValue(int32_t instance, std::string_view key, int32_t valueIndex) const
+{
+    const DefInstance* found = FindInstance(instance);
+    return found ? found->FindValue(key, valueIndex) : nullptr;
+}
+
+void DefSection::SetValue(int32_t instance, std::string_view key, DefValue value)
+{
+    DefInstance* found = FindNumbered(instances, instance);
+    if (!found) {
+        found = &instances.Append(std::make_unique<DefInstance>());
+        found->index = instance;
+    }
+    found->SetValue(key, std::move(value));
+}
+
+bool CDefFile::Load(std::u16string_view fileName)
+{
+    const auto file = g_FileSystem->LoadFile(fileName);
+    if (file)
+        Parse(file->Text());
+    return file.has_value();
+}
+
+bool CDefFile::LoadA(std::string_view fileName)
+{
+    return Load(StrToWStr(fileName));
+}
+
+void CDefFile::Parse(std::string_view text)
+{
+    ParseDefinitions(text, *this);
+}
+
+int32_t CDefFile::LookupConstant(std::string_view name) const
+{
+    const uint32_t hash = DefConstant::Hash(name);
+    for (const auto list : {constantTable, std::span<const DefConstant>(constants)}) {
+        for (const DefConstant& constant : list) {
+            if (constant.hash == hash)
+                return constant.value;
+        }
+    }
+    return 0;
+}
+
+const DefSection* CDefFile::FindSection(std::string_view section) const
+{
+    return FindNamed(sections, section);
+}
+
+const DefKey* CDefFile::FindKeyIn(std::string_view section, int32_t instance, std::string_view key) const
+{
+    const DefSection* found = FindSection(section);
+    return found ? found->FindKey(instance, key) : nullptr;
+}
+
+const DefValue* CDefFile::GetValue(std::string_view section, int32_t instance, std::string_view key,
+                                   int32_t valueIndex) const
+{
+    const DefKey* found = FindKeyIn(section, instance, key);
+    return found ? found->FindValue(valueIndex) : nullptr;
+}
+
+void CDefFile::SetValue(std::string_view section, int32_t instance, std::string_view key, DefValue value)
+{
+    FindOrAppendNamed(sections, section).SetValue(instance, key, std::move(value));
+}
+
+bool CDefFile::HasValue(std::string_view key, std::string_view section, int32_t instance, int32_t valueIndex) const
+{
+    return GetValue(section, instance, key, valueIndex) != nullptr;
+}
+
+int32_t CDefFile::GetInt(int32_t fallback, std::string_view key, std::string_view section, int32_t instance,
+                         int32_t valueIndex) const
+{
+    const DefValue* value = GetValue(section, instance, key, valueIndex);
+    return value ? value->ToInt(fallback) : fallback;
+}
+
+std::string_view CDefFile::GetString(std::string_view fallback, std::string_view key, std::string_view section,
+                                     int32_t instance, int32_t valueIndex) const
+{
+    const DefValue* value = GetValue(section, instance, key, valueIndex);
+    return value ? value->ToString(fallback) : fallback;
+}
+
+std::u16string CDefFile::GetStringW(std::u16string_view fallback, std::string_view key, std::string_view section,
+                                    int32_t instance, int32_t valueIndex) const
+{
+    const DefValue* value = GetValue(section, instance, key, valueIndex);
+    return value && value->IsString() ? StrToWStr(value->text) : std::u16string(fallback);
+}

@@ -1,0 +1,38 @@
+#include "tests/support/test_device.h"
+
+#include "engine/base/fatal.h"
+#include "engine/base/random.h"
+#include "engine/files/file_system.h"
+
+#include <filesystem>
+
+BareDevice::BareDevice() : formerWorkingFolder(std::filesystem::current_path())
+{
+    host.system.programFolder = Path();
+    std::filesystem::current_path(Path());
+    g_Suspended = false;
+    SeedRand(1);
+}
+
+BareDevice::~BareDevice()
+{
+    std::error_code ignored;
+    std::filesystem::current_path(formerWorkingFolder, ignored);
+}
+
+TestDevice::TestDevice()
+{
+    Remount();
+}
+
+TestDevice::~TestDevice()
+{
+    g_FileSystem.reset();
+    g_StaticFileSystem.reset();
+}
+
+void TestDevice::Remount()
+{
+    g_StaticFileSystem = std::make_unique<CFileSystem>();
+    g_FileSystem = std::make_unique<CFileSystem>();
+}

@@ -1,0 +1,6 @@
+#include "tests/support/default_data.h"
+
+std::string DefaultDataArchive()
+{
+    return VESPERON_BIN "/data.zip";
+}

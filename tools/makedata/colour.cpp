@@ -1,0 +1,27 @@
+#include "tools/makedata/colour.h"
+
+#include "tools/makedata/source.h"
+
+#include <algorithm>
+#include <charconv>
+#include <fmt/format.h>
+
+int ChannelToByte(double channel)
+{
+    return static_cast<int>(std::clamp(channel, 0.0, 1.0) * 255 + 0.5);
+}
+
+Colour ParseColour(std::string_view text)
+{
+    uint32_t value = 0;
+    const char* end = text.data() + text.size();
+    if (text.size() != 7 || text[0] != '#' || std::from_chars(text.data() + 1, end, value, 16).ptr != end)
+        throw SourceError(fmt::format("'{}' is not a colour", text));
+    return {(value >> 16) / 255.0, (value >> 8 & 0xFF) / 255.0, (value & 0xFF) / 255.0};
+}
+
+std::string FormatColour(const Colour& colour)
+{
+    return fmt::format("#{:02x}{:02x}{:02x}", ChannelToByte(colour.red), ChannelToByte(colour.green),
+                       ChannelToByte(colour.blue));
+}

@@ -1,0 +1,43 @@
+#include "tools/makedata/rules.h"
+
+#include "tools/makedata/font_rule.h"
+#include "tools/makedata/svg_rule.h"
+
+namespace {
+
+DataFiles Copy(const Source& source)
+{
+    return {TextFile(source.name, source.Read())};
+}
+
+DataFiles LeaveOut(const Source&)
+{
+    return {};
+}
+
+struct Rule {
+    std::string_view extension;
+    DataFiles (*make)(const Source&);  // runs beside other rules on several threads
+};
+
+constexpr Rule Rules[] = {
+    {".ini", Copy},          // settings and layouts
+    {".spr", Copy},          // sprite definitions
+    {".txt", Copy},          // texts
+    {".def", Copy},          // templates, missions and pages
+    {".inc", LeaveOut},      // read by the sources that include it
+    {".svg", MakePictures},  // .bmp and .spr
+    {".font", MakeFonts},    // .fnt and its glyph strip
+};
+
+}  // namespace
+
+DataFiles ApplyRule(const Source& source)
+{
+    const std::string extension = source.Path().extension().string();
+    for (const Rule& rule : Rules) {
+        if (rule.extension == extension)
+            return rule.make(source);
+    }
+    throw SourceError("no rule makes anything of a '" + extension + "' file");
+}

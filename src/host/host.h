@@ -2,8 +2,13 @@
 
 class Clock;
 class Dialogs;
+class DisplayDevice;
 class Heap;
+class MessageQueue;
+class SingleInstance;
+class SoundKit;
 class SystemInfo;
+class Window;
 
 // The device that the game runs on, as a set of small services. A host is the current one, `g_Host`, for as long as
 // it lives.
@@ -16,8 +21,13 @@ public:
 
     virtual Clock& GetClock() = 0;
     virtual Dialogs& GetDialogs() = 0;
+    virtual DisplayDevice& GetDisplay() = 0;
     virtual Heap& GetHeap() = 0;
+    virtual MessageQueue& GetMessages() = 0;
+    virtual SingleInstance& GetSingleInstance() = 0;
+    virtual SoundKit& GetSoundKit() = 0;
     virtual SystemInfo& GetSystemInfo() = 0;
+    virtual Window& GetWindow() = 0;
 
 private:
     Host* previous;

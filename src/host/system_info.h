@@ -3,6 +3,11 @@
 #include <cstdint>
 #include <string>
 
+struct ScreenSize {
+    int32_t width;
+    int32_t height;
+};
+
 // Facts about the device.
 class SystemInfo {
 public:
@@ -12,4 +17,8 @@ public:
     virtual uint32_t AvailableMemory() = 0;
     // The folder that holds the program, without a closing slash.
     virtual std::string ProgramFolder() = 0;
+    // In the units that the stylus reports, which need not be those of the frame buffer.
+    virtual ScreenSize GetScreenSize() = 0;
+    // The maker's name for the device, or nothing.
+    virtual std::u16string OemText() = 0;
 };

@@ -4,11 +4,11 @@
 
 // A list that owns its items and keeps them in ascending z. The z is unsigned, so a negative one sorts last.
 // Items of equal z stay in the order of their insertion.
-template <typename T>
+template <typename T, typename Deleter = std::default_delete<T>>
 class ZOrderList {
 public:
     struct Entry {
-        std::unique_ptr<T> item;
+        std::unique_ptr<T, Deleter> item;
         uint32_t z;
     };
 
@@ -16,8 +16,8 @@ public:
     bool IsEmpty() const { return entries.IsEmpty(); }
     T& At(int32_t index) const { return *entries.At(index).item; }
 
-    template <typename Kind>
-    Kind& Insert(std::unique_ptr<Kind> item, uint32_t z)
+    template <typename Kind, typename KindDeleter>
+    Kind& Insert(std::unique_ptr<Kind, KindDeleter> item, uint32_t z)
     {
         Kind& inserted = *item;
         const Entry* above = std::partition_point(begin(), end(), [z](const Entry& entry) { return entry.z <= z; });
@@ -26,7 +26,7 @@ public:
     }
 
     // Hands the item back, or null when it is not in the list.
-    std::unique_ptr<T> Remove(const T* item)
+    std::unique_ptr<T, Deleter> Remove(const T* item)
     {
         const Entry* found = std::find_if(begin(), end(), [item](const Entry& e) { return e.item.get() == item; });
         return found == end() ? nullptr : entries.RemoveAt(IndexOf(found)).item;

@@ -21,7 +21,6 @@ class MissionLink;
 class SKObject;
 class SKPlayer;
 class VMachine;
-struct ObjectMessage;
 struct SKPilot;
 
 // What a scene borrows from the application.
@@ -55,6 +54,8 @@ public:
     void UpdateAll() override;
     void Render(const DrawTarget& target) override;
     std::vector<RadarInfo> GetRadarContacts() const override;
+
+    static ResourceHandle ToResource(const SKObject* object);
     ScriptResource* ResolveResource(ResourceHandle handle) override;
 
     void AdoptCamera(std::unique_ptr<G3DCamera> camera);
@@ -83,8 +84,6 @@ public:
     SKObject* PickGroupMember(const SKObject& asker, std::string_view group, Fixed limit) const;
     void DestroyGroup(std::string_view group, bool explode);
 
-    // Tells every object and effect but the sender.
-    void BroadcastEvent(const G3DObject& sender, const ObjectMessage& message);
     // Tells the script, and then everything else, that the object leaves the world.
     void BroadcastRemoval(SKObject& object, Departure how);
     // Tells everything that the camera's viewport has changed.
@@ -110,7 +109,9 @@ public:
 
     // The player and the pilot.
 
-    // In 64ths of a unit, or -1 without a target.
+    // In 64ths of a unit, as scripts measure.
+    static int32_t ScriptDistance(const SKObject& a, const SKObject& b);
+    // Likewise, or -1 without a target.
     int32_t TargetDistance() const;
     void SetWeaponBay(int32_t bay, bool available);
     void AddWeapon(int32_t bay, std::string_view name, int32_t ammo);
@@ -138,9 +139,8 @@ public:
 
     // Runs a script function, if there is one of that name, and drops its result.
     void CallScript(std::string_view name);
-    // Empty if there is no such function or it returns nothing of that kind.
-    std::optional<int32_t> AskScriptForNumber(std::string_view name, int32_t argument);
-    std::optional<std::string> AskScriptForText(std::string_view name, int32_t argument);
+    // Empty if there is no such function or it returns nothing.
+    std::optional<VMValue> AskScript(std::string_view name, int32_t argument);
 
     const GameSettings& Settings;
     SKPilot& Pilot;
@@ -177,15 +177,19 @@ private:
     void UpdateShots();
     void UpdateEffects();
     void NextLogLine();
+
+    void StartCharge();
     void EnterTunnel();
     void LeaveTunnel();
 
     void AddEvent(SceneEvent event);
+    bool IsDue(const SceneEvent& event) const;
     void FireDueEvents();
+    void FireJumpPressed();
     template <typename Visit>
     void WalkEvents(Visit visit);
     template <typename... Arguments>
-    void RunCallback(std::string_view name, const Arguments&... arguments);
+    void RunCallback(std::string name, const Arguments&... arguments);
 
     BattleLink* BattleScreen;
     BattleLink noBattleScreen;

@@ -13,6 +13,5 @@ void SeedRand(uint32_t seed)
 
 int32_t Rand()
 {
-    state = state * 214013 + 2531011;
-    return static_cast<int32_t>(state >> 16) & RandMax;
+    return NextRandom(state);
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Keys, class names and script texts are 8-bit. File names and displayed texts are UTF-16.
 
@@ -17,6 +18,10 @@ bool EqualsNoCase(std::string_view a, std::string_view b);
 bool EqualsNoCase(std::u16string_view a, std::u16string_view b);
 bool StartsWithNoCase(std::string_view text, std::string_view prefix);
 std::string ToUpper(std::string_view text);
+std::string ToLower(std::string_view text);
+
+// The pieces between the separators, empty ones too: there is always one more piece than separators.
+std::vector<std::string_view> SplitAt(std::string_view text, char separator);
 
 constexpr bool IsDigit(char c)
 {

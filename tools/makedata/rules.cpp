@@ -1,7 +1,9 @@
 #include "tools/makedata/rules.h"
 
 #include "tools/makedata/font_rule.h"
+#include "tools/makedata/sound_rule.h"
 #include "tools/makedata/svg_rule.h"
+#include "tools/makedata/tune_rule.h"
 
 namespace {
 
@@ -28,6 +30,8 @@ constexpr Rule Rules[] = {
     {".inc", LeaveOut},      // read by the sources that include it
     {".svg", MakePictures},  // .bmp and .spr
     {".font", MakeFonts},    // .fnt and its glyph strip
+    {".sox", MakeSound},     // .wav
+    {".tune", MakeTune},     // .xm
 };
 
 }  // namespace

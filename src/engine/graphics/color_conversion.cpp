@@ -39,7 +39,7 @@ int32_t Correct(int32_t channel, ColorCorrection correction)
 Pixel Pack(Color color, ImageFlags flags)
 {
     if (flags & IMAGE_RGB565)
-        return static_cast<Pixel>((color.red >> 3) << 11 | (color.green >> 2) << 5 | color.blue >> 3);
+        return RgbToPixel(color.red, color.green, color.blue);
     if (flags & IMAGE_RGB555)
         return static_cast<Pixel>((color.red >> 3) << 10 | (color.green >> 3) << 5 | color.blue >> 3);
     if (flags & IMAGE_RGB444)

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string_view>
 
+struct TextLine;
+
 enum class TextAlign { Left, Centered, Justified };
 
 // A bitmap font: a sprite that holds the glyphs side by side, parted by empty columns. Each of its frames is one look
@@ -32,7 +34,7 @@ public:
     int32_t GetAdvance(char16_t character) const;
 
 private:
-    // What rendered text has between its glyphs.
+    // What rendered text has between its glyphs. Any other mode of a file counts as the first.
     enum class Background { KeyColor = 1, Black, Magenta, Transparent };
 
     // A range of the strip's columns; empty for a character without a glyph.
@@ -44,8 +46,9 @@ private:
     bool BuildGlyphs(std::u16string_view sprName, std::string_view characters);
     bool IsColumnEmpty(int32_t column) const;
     const Glyph& GlyphOf(char16_t character) const { return glyphs[character & 0xFF]; }
+    void DrawLine(CImage& image, const TextLine& line, Point pen, int32_t slack, std::optional<Pixel> paint) const;
     std::unique_ptr<CImage> MakeBackground(int32_t width, int32_t height) const;
-    void DrawGlyph(CImage& image, const Glyph& glyph, int32_t left, int32_t top, std::optional<Pixel> paint) const;
+    void DrawGlyph(CImage& image, const Glyph& glyph, Point pen, std::optional<Pixel> paint) const;
 
     std::array<Glyph, 256> glyphs{};
     Pixel keyColor = 0;  // of the strip's top-left pixel

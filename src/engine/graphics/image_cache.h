@@ -7,21 +7,16 @@
 #include <memory>
 #include <string_view>
 
-class CFileSystem;
-
 // Decodes each image file once for each set of load flags, however many sprites, fonts and pages show it.
-class CImageCache : public SharedCache<CImage>, public Pooled {
+class CImageCache : public SharedCache<CImage> {
 public:
-    explicit CImageCache(CFileSystem& files, KeepUnused keepUnused = KeepUnused::No);
+    using SharedCache::SharedCache;
 
     // Null for a file that cannot be decoded, and for one that is quietly missing.
     ImageRef Get(std::u16string_view name, ImageFlags flags, IfMissing ifMissing = IfMissing::Fatal);
 
     // Never null: a file that cannot be decoded is as fatal as a missing one.
     ImageRef Require(std::u16string_view name, ImageFlags flags);
-
-private:
-    CFileSystem& files;
 };
 
 extern std::unique_ptr<CImageCache> g_ImageCache;

@@ -2,7 +2,7 @@
 
 #include "engine/base/fixed.h"
 #include "engine/base/rect.h"
-#include "engine/graphics/shared_cache.h"
+#include "engine/graphics/if_missing.h"
 #include "engine/graphics/sprite_def.h"
 
 #include <cstdint>

@@ -6,18 +6,13 @@
 #include <memory>
 #include <string_view>
 
-class CFileSystem;
-
 // Reads each .spr file once, however many sprites are made from it. Their images come from g_ImageCache.
-class CSpriteDefCache : public SharedCache<const CSpriteDef>, public Pooled {
+class CSpriteDefCache : public SharedCache<const CSpriteDef> {
 public:
-    explicit CSpriteDefCache(CFileSystem& files, KeepUnused keepUnused = KeepUnused::No);
+    using SharedCache::SharedCache;
 
     // Null only for a file that is quietly missing. A file without a usable image is always fatal.
     SpriteDefRef Get(std::u16string_view name, IfMissing ifMissing = IfMissing::Fatal);
-
-private:
-    CFileSystem& files;
 };
 
 extern std::unique_ptr<CSpriteDefCache> g_SpriteDefCache;

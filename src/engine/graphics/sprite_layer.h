@@ -49,6 +49,8 @@ public:
 private:
     friend class CSprite;
 
+    CSprite* Place(std::unique_ptr<CSprite> sprite, Point position, int32_t z, int32_t frame, BlitFlags setFlags,
+                   BlitFlags clearFlags);
     void Reorder(CSprite& sprite);
 
     ZOrderList<CSprite> sprites;

@@ -1,0 +1,4 @@
+#pragma once
+
+// What a loader does about a file that is not there.
+enum class IfMissing { Fatal, Quiet };

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -36,7 +37,7 @@ struct UIElementSetup {
 // place below the elements before it, and hands fresh sprites to the layer.
 class CUIElement : public Pooled {
 public:
-    CUIElement(CUIPage& page, UIKind kind, UIElementSetup setup);
+    CUIElement(CUIPage& page, UIKind kind, UIElementSetup setup, std::optional<std::u16string> link);
     CUIElement(const CUIElement&) = delete;
     CUIElement& operator=(const CUIElement&) = delete;
     virtual ~CUIElement() = default;
@@ -51,8 +52,11 @@ public:
     // Shows at the next paint. An element without a title ignores it.
     virtual void SetTitle(std::u16string_view /*title*/) {}
 
+    // Shows once the page is loaded again. Only a bitmap heeds it.
+    virtual void SetImageName(std::u16string_view /*name*/) {}
+
     // Where the element leads; empty if nowhere.
-    virtual std::u16string_view GetLink() const { return {}; }
+    std::u16string GetLink() const { return link.value_or(u""); }
 
     UIKind GetKind() const { return kind; }
     const UIElementSetup& GetSetup() const { return setup; }
@@ -71,9 +75,15 @@ protected:
     // Lays out an element that is one sprite, and adds that to the layer.
     void PaintSprite(CSpriteLayer& layer, std::unique_ptr<CSprite> sprite, int32_t& runningY);
 
+    UIResponse FollowLink() const { return {UI_RESULT_LINK, GetLink()}; }
+
+    // The answer of an element that can take the focus to whatever does not work it.
+    static UIResponse OfferFocus(const UIEvent& event);
+
     CUIPage& page;
     const UIKind kind;
     const UIElementSetup setup;
+    const std::optional<std::u16string> link;
     Rect box;  // as of the last paint; what the stylus hits
     bool focused = false;
     bool enabled = true;

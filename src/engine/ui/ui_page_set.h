@@ -50,7 +50,7 @@ public:
 
     CFont& GetFont(std::u16string_view name);
 
-    const UIVariable* FindVariable(std::u16string_view name) const;
+    UIVariable* FindVariable(std::u16string_view name) const;
     int32_t GetVar(std::u16string_view name) const;  // 0 when there is none
     int32_t* GetVarPtr(std::u16string_view name);    // creates a missing one; good as long as the page set
 

@@ -3,6 +3,7 @@
 #include "engine/base/fatal.h"
 #include "engine/base/random.h"
 #include "engine/files/file_system.h"
+#include "engine/graphics/picture_caches.h"
 
 #include <filesystem>
 
@@ -27,6 +28,7 @@ TestDevice::TestDevice()
 
 TestDevice::~TestDevice()
 {
+    DestroyPictureCaches();
     g_FileSystem.reset();
     g_StaticFileSystem.reset();
 }
@@ -35,4 +37,5 @@ void TestDevice::Remount()
 {
     g_StaticFileSystem = std::make_unique<CFileSystem>();
     g_FileSystem = std::make_unique<CFileSystem>();
+    CreatePictureCaches(*g_FileSystem);
 }

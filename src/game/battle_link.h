@@ -27,6 +27,7 @@ public:
     virtual ~BattleLink() = default;
 
     virtual Difficulty GetDifficulty() const { return Difficulty::Easy; }
+    virtual bool IsSurvival() const { return false; }
     virtual StickState GetStick() const { return {}; }
     // May be called in the middle of an object's update, so it must not destroy the scene.
     virtual void EndMission(MissionResult /*result*/) {}

@@ -127,6 +127,8 @@ public:
     bool RenderObject = true;     // without it, an object other than the player also ignores events
 
 protected:
+    int32_t DifficultyLevel() const;  // 0 to 2
+
     virtual void StartExplosion();
     // True when the explosion is over.
     virtual bool ExplosionTick();
@@ -146,7 +148,6 @@ protected:
 private:
     static constexpr int32_t FlashScale = 512;  // at which hits and fireballs start
 
-    int32_t DifficultyLevel() const;  // 0 to 2
     int32_t CollisionModelIndex() const;
     void SetModel(const DefKey& key);
     void SetLookProperty(const DefKey& key, PropertyId id);

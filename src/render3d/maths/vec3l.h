@@ -4,6 +4,7 @@
 #include "render3d/maths/vec3.h"
 
 #include <cstdint>
+#include <cstdlib>
 
 // A position in the world, or the offset between two: 16.16 in 64 bits.
 struct Vec3L {
@@ -37,6 +38,9 @@ struct Vec3L {
 
     // Cheaper than Length, and holds below 32768.
     Fixed Length32() const { return FixedSqrt64(static_cast<uint64_t>(x * x + y * y + z * z) >> 16); }
+
+    // The sum of the three magnitudes.
+    int64_t LengthByAxes() const { return std::abs(x) + std::abs(y) + std::abs(z); }
 
     // Makes this a unit vector and returns the length that it had. Without a length it stays as it is.
     int64_t Normalize();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/buffer.h"
 #include "engine/base/memory.h"
 #include "plugins/script/api_entry.h"
 #include "plugins/script/call_budget.h"
@@ -61,8 +62,8 @@ public:
 
 private:
     struct FunctionRef {
-        const CModule* Module;
-        int32_t Index;
+        const CModule* module;
+        int32_t slot;
     };
 
     std::optional<FunctionRef> FindFunction(std::string_view name) const;
@@ -77,7 +78,7 @@ private:
     CallBudget budget;
     uint32_t nextThreadId = 0x40000000;
     std::string cachedFileName;
-    std::vector<uint8_t> cachedFile;
+    Buffer<uint8_t> cachedFile;
 };
 
 // The machine whose script is running, through which host functions reach its context.

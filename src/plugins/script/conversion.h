@@ -15,17 +15,10 @@ inline void ConvertValue(VMValue& value, VMType type, const char* message)
         ChangeValueType(value, type, message);
 }
 
-// Whether ConvertValue succeeds from one type to another.
-bool CanConvert(VMType from, VMType to);
-
-// The type in which an operator works: that of its higher-ranking operand, or else of its left one. In a comparison,
-// sum or difference a resource ranks with `long`, so that it can be compared with 0.
-VMType CommonType(VMType left, VMType right);
-
 // What PromoteOperands does for operands of two types.
 VMType PromoteMixedOperands(VMValue& left, VMValue& right, const char* message);
 
-// Converts the operand of lower rank, and returns the common type.
+// Converts the operand of lower rank, and returns their CommonType.
 inline VMType PromoteOperands(VMValue& left, VMValue& right, const char* message)
 {
     return left.Type() == right.Type() ? left.Type() : PromoteMixedOperands(left, right, message);

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "plugins/script/vm_type.h"
+#include "tools/compiler/lexer.h"
+
+#include <optional>
+
+// A position in a file's tokens, which it borrows. A copy goes on independently from the same place.
+class TokenStream {
+public:
+    explicit TokenStream(const std::vector<Token>& tokens) : next(tokens.data()) {}
+
+    const Token& Peek(int ahead = 0) const;
+    const Token& Take();
+
+    // These take the next token only if it is what they look for.
+    bool Accept(std::string_view word);
+    std::optional<VMType> AcceptType();
+
+    // These fail unless it is.
+    const Token& Expect(std::string_view word);
+    const Token& Expect(TokenKind kind, const std::string& description);
+    const Token& ExpectName() { return Expect(TokenKind::Name, "a name"); }
+    VMType ExpectType();
+
+    [[noreturn]] void FailExpecting(const std::string& description) const;
+
+    // Passes over braces and all that stands between them.
+    void SkipBlock();
+
+private:
+    const Token* next;
+};
+
+std::optional<VMType> TypeNamedBy(const Token& token);

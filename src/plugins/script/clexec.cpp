@@ -67,8 +67,7 @@ CModule& VMachine::LoadModule(std::string_view name)
 
 void VMachine::FreeFileCache()
 {
-    cachedFile = {};
-    cachedFileName.clear();
+    cachedFile.reset();
 }
 
 void VMachine::BuildGlobals()
@@ -94,11 +93,12 @@ bool VMachine::RunFunction(std::string_view name, VMValueStack& stack)
 
 std::vector<uint8_t> VMachine::ReadRange(std::string_view fileName, uint64_t offset, uint64_t length)
 {
-    if (cachedFile.empty() || fileName != cachedFileName)
+    if (!cachedFile || fileName != cachedFileName)
         ReadFile(fileName);
 
-    const uint64_t size = cachedFile.size();
-    return {cachedFile.begin() + std::min(offset, size), cachedFile.begin() + std::min(offset + length, size)};
+    const uint8_t* bytes = cachedFile->Bytes().data();
+    const uint64_t size = cachedFile->Bytes().size();
+    return {bytes + std::min(offset, size), bytes + std::min(offset + length, size)};
 }
 
 const VMApiEntry& VMachine::LinkApi(std::string_view functionName) const
@@ -153,9 +153,8 @@ void VMachine::Run(FunctionRef function, VMValueStack& stack)
 
 void VMachine::ReadFile(std::string_view fileName)
 {
-    auto file = g_StaticFileSystem->LoadFile(StrToWStr(fileName));
-    if (!file)
+    cachedFile = g_StaticFileSystem->LoadFile(StrToWStr(fileName));
+    if (!cachedFile)
         Panic("VMachine::ReadFile", "Can't read module: " + std::string(fileName), "clexec", __LINE__);
-    cachedFile = std::move(*file);
     cachedFileName = fileName;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/base/buffer.h"
 #include "engine/base/memory.h"
+#include "engine/files/file_source.h"
 #include "plugins/script/api_entry.h"
 #include "plugins/script/call_budget.h"
 #include "plugins/script/value_stack.h"
@@ -78,7 +78,7 @@ private:
     CallBudget budget;
     uint32_t nextThreadId = 0x40000000;
     std::string cachedFileName;
-    Buffer<uint8_t> cachedFile;
+    std::optional<FileData> cachedFile;
 };
 
 // The machine whose script is running, through which host functions reach its context.

@@ -1,5 +1,6 @@
 #include "tools/makedata/rules.h"
 
+#include "tools/compiler/compiler.h"
 #include "tools/makedata/font_rule.h"
 #include "tools/makedata/sound_rule.h"
 #include "tools/makedata/svg_rule.h"
@@ -17,21 +18,27 @@ DataFiles LeaveOut(const Source&)
     return {};
 }
 
+DataFiles MakeModule(const Source& source)
+{
+    return {{source.Beside(source.Stem() + ".bin"), CompileScript(source.Path().string())}};
+}
+
 struct Rule {
     std::string_view extension;
     DataFiles (*make)(const Source&);  // runs beside other rules on several threads
 };
 
 constexpr Rule Rules[] = {
-    {".ini", Copy},          // settings and layouts
-    {".spr", Copy},          // sprite definitions
-    {".txt", Copy},          // texts
-    {".def", Copy},          // templates, missions and pages
-    {".inc", LeaveOut},      // read by the sources that include it
-    {".svg", MakePictures},  // .bmp and .spr
-    {".font", MakeFonts},    // .fnt and its glyph strip
-    {".sox", MakeSound},     // .wav
-    {".tune", MakeTune},     // .xm
+    {".ini", Copy},           // settings and layouts
+    {".spr", Copy},           // sprite definitions
+    {".txt", Copy},           // texts
+    {".def", Copy},           // templates, missions and pages
+    {".inc", LeaveOut},       // read by the sources that include it
+    {".svg", MakePictures},   // .bmp and .spr
+    {".font", MakeFonts},     // .fnt and its glyph strip
+    {".sox", MakeSound},      // .wav
+    {".tune", MakeTune},      // .xm
+    {".script", MakeModule},  // .bin
 };
 
 }  // namespace

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "render3d/raster/gradients.h"
+#include "render3d/raster/render_state.h"
+
+#include <algorithm>
+
+// The small ways in which the families of triangles differ in filling a row.
+struct SpanRules {
+    bool roundsEnds = false;        // to the nearest pixel; else the span is a pixel wider, which closes seams
+    bool exactDepthStep = false;    // by a division rather than the reciprocal
+    bool skipsHiddenPairs = false;  // see IsPairHidden
+};
+
+// A quick test that rejects two pixels at once. It sets stored depths against an unscaled z, so it holds only when the
+// second pixel's depth is some 64 times nearer, and then it takes the first pixel along.
+inline bool IsPairHidden(const uint16_t* depths, Fixed z)
+{
+    return (uint32_t{depths[1]} << 16 | depths[0]) < static_cast<uint32_t>(z);
+}
+
+// Fills the columns from x up to `end`, which lie in ClipRect.
+template <typename Shader, size_t N>
+void FillColumns(Shader shade, Varying<N> at, Varying<N> step, int32_t rowOffset, int32_t x, int32_t end)
+{
+    Pixel* const pixels = FrameTarget + rowOffset;
+    uint16_t* const depths = ZBuffer.data() + rowOffset;
+    const auto plot = [&](int32_t column) {
+        const uint32_t depth = ToDepth(at.z);
+        if (depth < depths[column]) {
+            depths[column] = static_cast<uint16_t>(depth);
+            pixels[column] = shade(at.values, pixels[column]);
+        }
+        at.Advance(step);
+    };
+
+    if (x % 2 != 0)
+        plot(x++);
+    for (; x + 1 < end; x += 2) {
+        if (Shader::Rules.skipsHiddenPairs && IsPairHidden(depths + x, at.z)) {
+            at.Advance(step, 2);
+        } else {
+            plot(x);
+            plot(x + 1);
+        }
+    }
+    if (x < end)
+        plot(x);
+}
+
+// Draws one row of a triangle. The shader has the family's Rules, and forms a pixel from the values and the one under it.
+template <typename Shader, size_t N>
+void DrawSpan(const Shader& shade, const SpanEnd<N>& left, const SpanEnd<N>& right, int32_t rowOffset)
+{
+    constexpr SpanRules Rules = Shader::Rules;
+    constexpr Fixed Half = FixedOne / 2;
+    const int32_t first = FixedToInt(Rules.roundsEnds ? left.x + Half : left.x);
+    const int32_t count = Rules.roundsEnds ? FixedToInt(right.x + Half) - first : FixedToInt(right.x - left.x) + 1;
+
+    const int32_t visibleFirst = std::max(first, ClipRect.left);
+    const int32_t visibleEnd = std::min(first + count, ClipRect.right);
+    if (visibleFirst >= visibleEnd)
+        return;
+
+    const Fixed perPixel = Reciprocal(count);
+    Varying<N> step;
+    step.z = Rules.exactDepthStep ? (right.z - left.z) / count : Slope(left.z, right.z, perPixel);
+    for (size_t i = 0; i < N; ++i)
+        step.values[i] = Slope(left.values[i], right.values[i], perPixel);
+
+    Varying<N> start = left;
+    start.Advance(step, visibleFirst - first);
+    FillColumns(shade, start, step, rowOffset, visibleFirst, visibleEnd);
+}

@@ -18,6 +18,7 @@ public:
 
     virtual void Show() = 0;
     virtual void SetSize(int32_t width, int32_t height) = 0;
+    virtual void SetTitle(std::string_view title) = 0;
     virtual void HideSystemBars(uint32_t flags) = 0;
     virtual void BringToFront() = 0;
     virtual void TakeFocus() = 0;

@@ -9,6 +9,7 @@ using Pixel = uint16_t;
 constexpr int32_t ScreenWidth = 480;
 constexpr int32_t ScreenHeight = 640;
 
+constexpr Pixel White = 0xFFFF;
 constexpr Pixel ColorKey = 0xF81F;  // stands for a transparent pixel
 constexpr int32_t OpaqueWeight = 32;
 
@@ -35,6 +36,12 @@ constexpr int32_t BlueOf(Pixel pixel)
 constexpr Pixel PackPixel(int32_t red, int32_t green, int32_t blue)
 {
     return static_cast<Pixel>(red << 11 | green << 5 | blue);
+}
+
+// From a level of 0 to 31.
+constexpr Pixel GreyPixel(int32_t level)
+{
+    return PackPixel(level, 2 * level, level);
 }
 
 // From channels of 0 to 255.

@@ -44,6 +44,7 @@ struct MemoryWindow final : Window {
     }
 
     void Show() override { ++timesShown; }
+    void SetTitle(std::string_view newTitle) override { title = newTitle; }
     void HideSystemBars(uint32_t flags) override { hiddenBars = flags; }
     void BringToFront() override { ++timesRaised; }
     void TakeFocus() override { ++timesFocused; }

@@ -6,7 +6,6 @@
 #include "render3d/scene/object.h"
 
 #include <cstdint>
-#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -55,7 +54,7 @@ public:
     void StartTunnel() { tunnel.Start(); }
     void TickTunnel();
     void StopTunnel() { tunnel.Stop(); }
-    void SetTunnelPhase(TunnelPhase phase) { tunnel.SetPhase(phase); }
+    void SetTunnelPhase(TunnelPhase phase) { tunnel.EnterPhase(phase); }
     TunnelPhase GetTunnelPhase() const { return tunnel.GetPhase(); }
 
     // Moves the plasma, which is the view during a jump.

@@ -3,6 +3,7 @@
 #include "engine/base/buffer.h"
 #include "engine/base/fixed.h"
 #include "engine/graphics/pixel.h"
+#include "render3d/background/tunnel_tables.h"
 
 #include <array>
 #include <cstdint>
@@ -22,10 +23,7 @@ enum class TunnelPhase {
 // ClipRect says. Until it is loaded it keeps its time but draws nothing.
 class Tunnel {
 public:
-    static constexpr int32_t Rows = 500;
-    static constexpr int32_t TextureSide = 64;
-
-    // A missing image is fatal. Missing tables are computed, and saved for the next time.
+    // A missing image is fatal.
     void Load();
     void SetTexture(std::string_view imageName);
 
@@ -33,14 +31,14 @@ public:
     void Tick();
     void Stop();
 
-    void SetPhase(TunnelPhase newPhase) { phase = newPhase; }
+    void EnterPhase(TunnelPhase newPhase);
     TunnelPhase GetPhase() const { return phase; }
 
     // Also moves the walls on by a frame.
     void Draw();
 
 private:
-    using Texture = std::array<Pixel, TextureSide * TextureSide>;
+    using Texture = std::array<Pixel, TunnelTextureSide * TunnelTextureSide>;
 
     void DrawTube();
 
@@ -50,11 +48,11 @@ private:
     std::shared_ptr<CImage> flare;
     std::shared_ptr<CImage> textureImage;
     Texture texture{};
-    Buffer<uint8_t> tables;  // the texture row of every pixel, then its column
+    Buffer<uint8_t> tables;
 
     bool active = false;
     TunnelPhase phase = TunnelPhase::ToColor;
-    Fixed phaseCounter = 0;  // runs up to 32
+    Fixed phaseCounter = 0;  // the weight of the fade, below OpaqueWeight
     Fixed scroll = 0;        // in texels
     Fixed speed = 0;
 };

@@ -2,9 +2,11 @@
 
 #include "engine/base/buffer.h"
 #include "engine/graphics/layer.h"
+#include "engine/graphics/pixel.h"
 #include "render3d/layers/view_layer.h"
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 // An overlay such as the cockpit's struts, kept as runs so that its transparent parts cost nothing.
@@ -19,6 +21,8 @@ public:
     void Draw(const DrawTarget& target) override;
 
 private:
+    void DrawRun(const DrawTarget& target, int32_t position, std::span<const Pixel> pixels) const;
+
     Buffer<uint16_t> runs;
     int32_t imageWidth = 0;
 };

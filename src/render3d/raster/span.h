@@ -48,7 +48,8 @@ void FillColumns(Shader shade, Varying<N> at, Varying<N> step, int32_t rowOffset
         plot(x);
 }
 
-// Draws one row of a triangle. The shader has the family's Rules, and forms a pixel from the values and the one under it.
+// Draws one row of a triangle. The shader has the family's Rules, and forms a pixel from the values and the one under
+// it.
 template <typename Shader, size_t N>
 void DrawSpan(const Shader& shade, const SpanEnd<N>& left, const SpanEnd<N>& right, int32_t rowOffset)
 {

@@ -4,6 +4,9 @@
 #include "engine/base/random.h"
 #include "engine/files/file_system.h"
 #include "engine/graphics/picture_caches.h"
+#include "render3d/models/model.h"
+#include "render3d/models/texture.h"
+#include "render3d/raster/render_state.h"
 
 #include <filesystem>
 
@@ -23,12 +26,15 @@ BareDevice::~BareDevice()
 
 TestDevice::TestDevice()
 {
+    InitRenderer();
     Remount();
 }
 
 TestDevice::~TestDevice()
 {
     DestroyPictureCaches();
+    FreeModels();
+    FreeTextures();
     g_FileSystem.reset();
     g_StaticFileSystem.reset();
 }

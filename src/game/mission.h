@@ -40,6 +40,8 @@ public:
     void Start(SKScene& newScene);
     // Where the player starts, and starts again after losing a life.
     void PlaceAtArrival(SKPlayer& player) const;
+    // Fills the first bay with the default laser and the others with the default weapons, where those exist.
+    void FitWeapons(SKPlayer& player) const;
     // Frees the player's ship at once, so not to be called during a tick.
     void RemovePlayer();
     // The file that lays out the cockpit of the player's ship. Only the first call loads.

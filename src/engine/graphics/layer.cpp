@@ -2,6 +2,7 @@
 
 #include "engine/graphics/layer_group.h"
 
+// The group must not delete what is already being destroyed.
 CLayer::~CLayer()
 {
     if (group)

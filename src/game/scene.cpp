@@ -1,6 +1,7 @@
 #include "game/scene.h"
 
 #include "objects/collision_pass.h"
+#include "objects/intersection.h"
 #include "objects/player.h"
 #include "render3d/scene/camera.h"
 
@@ -54,11 +55,10 @@ void SKScene::UpdateObjects()
 
 void SKScene::UpdateShots()
 {
-    const auto wholeUnits = [](int64_t coordinate) { return static_cast<int32_t>(coordinate >> FixedShift); };
     for (const SKObject& object : Objects) {
-        const Vec3L& at = object.Position;
+        const WholeUnits at = WholeUnits::Of(object.Position);
         if (object.IsCollide && object.LaserCollide)
-            DepthEntries.push_back({object.Handle, wholeUnits(at.x), wholeUnits(at.y), wholeUnits(at.z)});
+            DepthEntries.push_back({object.Handle, at.x, at.y, at.z});
     }
     // Stable, so that every standard library lets a bolt meet the same object first.
     std::stable_sort(DepthEntries.begin(), DepthEntries.end(),

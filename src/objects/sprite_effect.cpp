@@ -78,10 +78,11 @@ void SpriteEffect::Draw(G3DScene& scene, G3DCamera& camera)
     if (!sprite || sprite->GetZoom() == 0 || IsCovered(centre, Size, scene.GetLastTarget()))
         return;
 
+    BlitClip clip = Clip;
     if (const CLayer* view = scene.GetOwnerLayer())
-        Clip.area.bottom = std::max(Clip.area.bottom, view->GetHeight());
+        clip.area.bottom = std::max(clip.area.bottom, view->GetHeight());
     sprite->SetPosition(centre.x, centre.y);
-    BlitSprite(scene.GetLastTarget(), *sprite, Clip);
+    BlitSprite(scene.GetLastTarget(), *sprite, clip);
 }
 
 CSprite* SpriteEffect::ZoomedSprite(Fixed depth)

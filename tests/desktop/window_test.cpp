@@ -96,6 +96,18 @@ TEST_F(DesktopWindow, ASecondStartRaisesTheFirstAndEnds)
     EXPECT_EQ(desktop.ReadFile("events").find("enter"), std::string::npos);
 }
 
+TEST_F(DesktopWindow, TheGameIsSuspendedWhileAnotherWindowHasTheFocus)
+{
+    ChildProcess game = StartGame();
+    ASSERT_TRUE(Logs("First: enter 0\n"));
+
+    const ChildProcess other({"xlogo"});
+    ASSERT_TRUE(desktop.Act("search --sync --onlyvisible --name xlogo windowfocus"));
+    EXPECT_TRUE(Logs("deactivate\n"));
+    ASSERT_TRUE(desktop.Act(GameWindow + "windowfocus"));
+    EXPECT_TRUE(Logs("activate\n"));
+}
+
 TEST_F(DesktopWindow, OtherProgramsRestartAndCloseItThroughTheSocket)
 {
     namespace fs = std::filesystem;

@@ -11,6 +11,9 @@ namespace {
 constexpr int32_t PixelBytes = sizeof(uint16_t);
 constexpr int32_t PanelPitch = SdlWindow::PanelWidth * PixelBytes;
 
+// That of the desktop. Without a graphics card, converting first and scaling then is much faster than both at once.
+constexpr Uint32 TextureFormat = SDL_PIXELFORMAT_RGB888;
+
 // The largest of 1, 1.5, 2, ... times the panel that fits the desktop, or less if even the panel doesn't.
 int32_t OpeningHeight()
 {
@@ -39,8 +42,8 @@ bool SdlWindow::Open()
 
     SDL_SetWindowMinimumSize(window.get(), PanelWidth / 2, PanelHeight / 2);
     SDL_RenderSetLogicalSize(renderer.get(), PanelWidth, PanelHeight);
-    picture.reset(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, PanelWidth,
-                                    PanelHeight));
+    picture.reset(
+        SDL_CreateTexture(renderer.get(), TextureFormat, SDL_TEXTUREACCESS_STREAMING, PanelWidth, PanelHeight));
     return picture != nullptr;
 }
 
@@ -102,11 +105,23 @@ GXDisplayProperties SdlWindow::GetDisplayProperties()
 
 void SdlWindow::Present()
 {
-    SDL_UpdateTexture(picture.get(), nullptr, panel.data(), PanelPitch);
+    UploadPanel();
     SDL_Texture* source = SharpenedPicture();
     SDL_RenderClear(renderer.get());
     SDL_RenderCopy(renderer.get(), source, nullptr, nullptr);
     SDL_RenderPresent(renderer.get());
+}
+
+void SdlWindow::UploadPanel()
+{
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(picture.get(), nullptr, &pixels, &pitch) != 0)
+        return;
+
+    SDL_ConvertPixels(PanelWidth, PanelHeight, SDL_PIXELFORMAT_RGB565, panel.data(), PanelPitch, TextureFormat, pixels,
+                      pitch);
+    SDL_UnlockTexture(picture.get());
 }
 
 // At a whole scale the pixels are repeated. At any other they are repeated up to the next whole scale and smoothed
@@ -128,8 +143,8 @@ SDL_Texture* SdlWindow::Enlarge(int32_t factor)
 {
     if (factor != enlargedFactor) {
         enlargedFactor = factor;
-        enlarged.reset(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET,
-                                         PanelWidth * factor, PanelHeight * factor));
+        enlarged.reset(SDL_CreateTexture(renderer.get(), TextureFormat, SDL_TEXTUREACCESS_TARGET, PanelWidth * factor,
+                                         PanelHeight * factor));
         SDL_SetTextureScaleMode(enlarged.get(), SDL_ScaleModeLinear);
     }
     if (!enlarged || SDL_SetRenderTarget(renderer.get(), enlarged.get()) != 0)

@@ -54,6 +54,7 @@ private:
         void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
     };
 
+    void UploadPanel();
     SDL_Texture* SharpenedPicture();
     SDL_Texture* Enlarge(int32_t factor);
 

@@ -2,6 +2,7 @@
 
 #include "tools/compiler/compiler.h"
 #include "tools/makedata/font_rule.h"
+#include "tools/makedata/models/model_rule.h"
 #include "tools/makedata/sound_rule.h"
 #include "tools/makedata/svg_rule.h"
 #include "tools/makedata/tune_rule.h"
@@ -39,6 +40,7 @@ constexpr Rule Rules[] = {
     {".sox", MakeSound},      // .wav
     {".tune", MakeTune},      // .xm
     {".script", MakeModule},  // .bin
+    {".model", MakeModels},   // .g3d and its textures
 };
 
 }  // namespace

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "tools/makedata/models/point.h"
+
+// A smooth random field from -1 to 1 whose features are about a unit wide.
+double Noise(const Point& point, int seed);

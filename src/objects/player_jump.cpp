@@ -48,6 +48,7 @@ void SKPlayer::HyperCharge()
 // The ship may be revived, and must then neither race away nor find its next jump half charged.
 void SKPlayer::CancelJump()
 {
+    ChargeTicks = 0;
     ForceSpeed(std::min(Speed, MaxSpeed));
     UpdateVelocity();
     EndJump();
@@ -99,11 +100,11 @@ void SKPlayer::EnterPhase(HyperspacePhase phase)
     Scene.SetHyperspaceState(phase);
     HyperPhase = phase;
     StateTicks = 0;
+    ChargeTicks = 0;
 }
 
 void SKPlayer::EndJump()
 {
-    ChargeTicks = 0;
     Scene.SetHyperspaceState(HyperspacePhase::Off);
     if (Scene.Background)
         Scene.Background->StopTunnel();

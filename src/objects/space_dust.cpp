@@ -27,8 +27,7 @@ Fixed NearestOffset(Fixed speck, int64_t camera)
 // A grey that darkens by one step with each quarter unit of depth.
 Pixel ShadeAt(Fixed z)
 {
-    const int32_t brightness = MaxRed - std::min(MaxRed, z / ToFixed(0.25));
-    return PackPixel(brightness, brightness * 2, brightness);
+    return GreyPixel(std::max(0, MaxRed - z / ToFixed(0.25)));
 }
 
 void DrawSpeck(const ProjectedVertex& speck)

@@ -1,10 +1,10 @@
 #include "engine/graphics/sine_degrees.h"
 
+#include "engine/base/constant_sine.h"
+
 #include <array>
-#include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <numbers>
 
 namespace {
 
@@ -12,13 +12,13 @@ constexpr int32_t StepsPerDegree = 10;
 constexpr int32_t StepsPerTurn = 360 * StepsPerDegree;
 constexpr int32_t TableOne = 16384;
 
-std::array<int16_t, StepsPerTurn> MakeSineTable()
+constexpr std::array<int16_t, StepsPerTurn> MakeSineTable()
 {
     std::array<int16_t, StepsPerTurn> table{};
     for (int32_t i = 0; i < StepsPerTurn; ++i)
-        table[i] = static_cast<int16_t>(std::sin(i * (2 * std::numbers::pi / StepsPerTurn)) * TableOne);
+        table[i] = static_cast<int16_t>(ConstantSine(i, StepsPerTurn) * TableOne);
 
-    // Where the sine is one half, truncation would hang on the last bit of the maths library's result.
+    // Where the sine is one half, truncation would hang on the last bit of the series.
     table[30 * StepsPerDegree] = 8192;
     table[150 * StepsPerDegree] = 8191;
     table[210 * StepsPerDegree] = -8192;
@@ -26,13 +26,14 @@ std::array<int16_t, StepsPerTurn> MakeSineTable()
     return table;
 }
 
+constexpr auto DegreeSines = MakeSineTable();
+
 }  // namespace
 
 Fixed FixedSinDeg(Fixed degrees)
 {
-    static const auto table = MakeSineTable();
     const int64_t step = (std::abs(int64_t{degrees}) * StepsPerDegree) >> 16;
-    const Fixed sine = table[static_cast<size_t>(step % StepsPerTurn)] * (FixedOne / TableOne);
+    const Fixed sine = DegreeSines[static_cast<size_t>(step % StepsPerTurn)] * (FixedOne / TableOne);
     return degrees < 0 ? -sine : sine;
 }
 

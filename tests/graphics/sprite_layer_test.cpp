@@ -48,6 +48,7 @@ protected:
     CSpriteLayer layer;
 };
 
+// The sprites are of one colour: a zoomed pattern may shift by a source pixel with the left edge of the clip.
 TEST_F(SpriteLayer, DrawsThroughDirtyCellsWhatAFullRedrawWould)
 {
     std::mt19937 random;
@@ -109,6 +110,19 @@ TEST_F(SpriteLayer, RedrawsOnlyWhereASpriteWasAndIs)
     sprite->SetPosition(41, 41);
     sprite->SetPosition(81, SPRITE_POS_KEEP);
     EXPECT_EQ(Render(), 2 * onePlace);
+}
+
+TEST_F(SpriteLayer, ShowsAgainWhenItReturnsToTheSamePlace)
+{
+    layer.CreateSprite(u"box.spr", 0, 0, 0);
+    Render();
+    group.DeleteLayer(layer);
+    Render();
+    ASSERT_EQ(At(5, 5), Ground);
+
+    group.AddLayerFull(layer, 1);
+    Render();
+    EXPECT_EQ(At(5, 5), FrameColor(0));
 }
 
 TEST_F(SpriteLayer, StacksAndFindsSpritesByUnsignedZ)

@@ -36,6 +36,7 @@ void CLayerGroup::Insert(LayerPtr layer, const Rect& area, int32_t z)
         added.SetSize(area.Width(), area.Height());
     if (added.flags & LAYER_ORIGIN_FOLLOWS_SCROLL)
         added.SetOrigin(scrollX, scrollY);
+    added.Invalidate();
 }
 
 std::unique_ptr<CLayer> CLayerGroup::RemoveLayer(CLayer& layer)

@@ -21,11 +21,11 @@ inline bool IsPairHidden(const uint16_t* depths, Fixed z)
 
 // Fills the columns from x up to `end`, which lie in ClipRect.
 template <typename Shader, size_t N>
-void FillColumns(Shader shade, Varying<N> at, Varying<N> step, int32_t rowOffset, int32_t x, int32_t end)
+void FillColumns(Shader shade, Varying<N> at, Varying<N> step, int32_t rowOffset, ptrdiff_t x, ptrdiff_t end)
 {
     Pixel* const pixels = FrameTarget + rowOffset;
     uint16_t* const depths = ZBuffer.data() + rowOffset;
-    const auto plot = [&](int32_t column) {
+    const auto plot = [&](ptrdiff_t column) {
         const uint32_t depth = ToDepth(at.z);
         if (depth < depths[column]) {
             depths[column] = static_cast<uint16_t>(depth);

@@ -9,6 +9,14 @@
 // A pilot's profile. The application owns the pilots and saves their careers with the settings.
 struct SKPilot {
     static constexpr size_t MaxNameLength = 15;
+    static constexpr int32_t MaxProgress = 15;
+
+    // Zeroes the time and the six counters of the current mission.
+    void ResetMissionCounters()
+    {
+        MissionTime = MissionLaserShots = MissionMissilesLaunched = 0;
+        MissionLaserHits = MissionMissileHits = MissionLaserKills = MissionMissileKills = 0;
+    }
 
     std::string Name;
     int32_t Progress = 0;  // index of the next campaign mission

@@ -39,7 +39,7 @@ struct ModelFile {
     };
 
     std::vector<Vector> vertices{};  // in world units; the game takes at most 1500
-    std::vector<Vector> normals{};   // of unit length; at most 1500
+    std::vector<Vector> normals{};   // at most 1500; one that is longer than 1 catches more light
     std::vector<Material> materials{};
     std::vector<Face> faces{};
     uint32_t version = 7;

@@ -147,8 +147,10 @@ double Crater(const Point& position)
 Colour Stone(const Colour& colour, const Spot& spot)
 {
     const Point& at = spot.position;
-    const double mottle = 0.2 * Noise(at * 0.8, 3) + 0.14 * Noise(at * 2.6, 4) + 0.1 * Noise(at * 7, 5);
-    return colour * Daylight(spot) * (1 + mottle + Crater(at * 0.7) + 0.7 * Crater(at * 1.9));
+    const double mottle =
+        0.2 * Noise(at * 0.8, 3) + 0.14 * Noise(at * 2.6, 4) + 0.12 * Noise(at * 7, 5) + 0.09 * Noise(at * 17, 6);
+    const double relief = 0.5 * (Noise(at * 3.5, 7) - Noise(at * 3.5 + Point{0, 0.3, 0}, 7));
+    return colour * Daylight(spot) * (1 + mottle + relief + Crater(at * 0.7) + 0.7 * Crater(at * 1.9));
 }
 
 constexpr Finish Finishes[] = {

@@ -15,6 +15,9 @@ constexpr size_t MaxVectors = 1500;
 constexpr size_t MaxNameLength = 11;
 constexpr int MaxPages = 10;
 constexpr int TextureSpan = 256;
+// The game's light grows with a normal's part along the line of sight. With normals of length 1 a ship would be
+// dark from behind, which is how the player mostly sees it.
+constexpr double NormalLength = 1.5;
 
 struct Level {
     Detail detail;
@@ -66,7 +69,7 @@ private:
         for (size_t i = 0; i < corners.size(); ++i) {
             const Texel& texel = chart.corners[corners[i]];
             face.vertices[i] = Share(polygon.corners[corners[i]] * signs, vertexIndices, file.vertices);
-            face.normals[i] = Share(polygon.normals[corners[i]] * signs, normalIndices, file.normals);
+            face.normals[i] = Share(polygon.normals[corners[i]] * signs * NormalLength, normalIndices, file.normals);
             (*face.textureCoords)[i] = {static_cast<uint16_t>((chart.start.u + texel.u) * stretch),
                                         static_cast<uint16_t>((chart.start.v + texel.v) * stretch)};
         }

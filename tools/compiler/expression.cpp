@@ -220,8 +220,8 @@ Expression Step(const Token& operation, Fix fix, const Expression& target)
     const bool isIncrement = operation.Is("++");
     if (target.place && !target.place->index && !target.place->key) {
         const Code step = Code().Add(isIncrement ? Opcode::Inc : Opcode::Dec).Add(target.place->variable);
-        return {fix == Fix::Pre ? Code(step).Add(target.code) : Code(target.code).Add(step), target.type,
-                Purity::HasEffects};
+        const Code code = fix == Fix::Pre ? Code(step).Add(target.code) : Code(target.code).Add(step);
+        return {.code = code, .type = target.type, .purity = Purity::HasEffects, .effect = step};
     }
 
     const Expression step = LongLiteral(isIncrement ? 1 : -1);

@@ -23,6 +23,7 @@ struct Expression {
     Purity purity = Purity::Constant;
     std::optional<int32_t> number{};  // of an integer that is written out or named
     std::optional<Place> place{};
+    std::optional<Code> effect{};  // code that does as much and pushes nothing, where there is such
 };
 
 // These build expressions from their parts and check the types. `at` is the token to blame.

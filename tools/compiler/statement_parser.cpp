@@ -105,7 +105,7 @@ private:
         tokens.Expect(closing);
         if (expression.purity != Purity::HasEffects)
             first.Fail("this statement does nothing");
-        return expression.code.Add(Opcode::Clear);
+        return expression.effect ? *expression.effect : expression.code.Add(Opcode::Clear);
     }
 
     Code ParseCondition(const Scope& scope, const Token& keyword)

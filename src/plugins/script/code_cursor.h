@@ -18,7 +18,14 @@ public:
     template <typename Integer>
     Integer Read()
     {
-        return Assemble<Integer>(Take(sizeof(Integer)), std::make_index_sequence<sizeof(Integer)>());
+        return Assemble<Integer>(Take(sizeof(Integer)));
+    }
+
+    template <typename First, typename Second>
+    std::pair<First, Second> ReadPair()
+    {
+        const uint8_t* bytes = Take(sizeof(First) + sizeof(Second));
+        return {Assemble<First>(bytes), Assemble<Second>(bytes + sizeof(First))};
     }
 
     // Up to and past a terminator.
@@ -42,10 +49,14 @@ public:
     }
 
 private:
-    template <typename Integer, size_t... Index>
-    static Integer Assemble(const uint8_t* bytes, std::index_sequence<Index...>)
+    template <typename Integer>
+    static Integer Assemble(const uint8_t* bytes)
     {
-        return static_cast<Integer>(((std::make_unsigned_t<Integer>{bytes[Index]} << 8 * Index) | ...));
+        return [bytes]<size_t... Index>(std::index_sequence<Index...>)
+        {
+            return static_cast<Integer>(((std::make_unsigned_t<Integer>{bytes[Index]} << 8 * Index) | ...));
+        }
+        (std::make_index_sequence<sizeof(Integer)>());
     }
 
     const uint8_t* Take(size_t count)

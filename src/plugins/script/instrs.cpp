@@ -179,10 +179,30 @@ constexpr auto OpcodeMap = [] {
     return map;
 }();
 
+// InstructionTable[row].execute(frame), spelled so that the handlers can be inlined: a call costs more than most of
+// them do.
+template <size_t... Row>
+void Execute(CFrame& frame, size_t row, std::index_sequence<Row...>)
+{
+    (void)((row == Row && (InstructionTable[Row].execute(frame), true)) || ...);
+}
+
+// Up to an instruction after which another frame may be running, and this one gone.
+void RunFrame(CFrame& frame)
+{
+    for (;;) {
+        const auto opcode = static_cast<Opcode>(frame.code.Read<uint8_t>());
+        Execute(frame, OpcodeMap[static_cast<uint8_t>(opcode)],
+                std::make_index_sequence<std::size(InstructionTable)>());
+        if (opcode == Opcode::Call || opcode == Opcode::Return || opcode == Opcode::Thread)
+            return;
+    }
+}
+
 }  // namespace
 
-void RunInstructions(CThread& thread)
+[[gnu::flatten]] void RunInstructions(CThread& thread)
 {
     while (CFrame* frame = thread.RunningFrame())
-        InstructionTable[OpcodeMap[frame->code.Read<uint8_t>()]].execute(*frame);
+        RunFrame(*frame);
 }

@@ -23,14 +23,14 @@ struct VarOperand {
 
 // Stores take the slot as unsigned, and all other instructions as signed.
 template <typename Slot = int16_t>
-inline VarOperand ReadVar(CFrame& frame, int32_t index = 0)
+VarOperand ReadVar(CFrame& frame, int32_t index = 0)
 {
-    const auto descriptor = frame.code.Read<uint8_t>();
+    const auto [descriptor, slot] = frame.code.ReadPair<uint8_t, Slot>();
     const auto scope = static_cast<VarScope>(descriptor & VarScopeMask);
     if (scope != VarScope::Global && scope != VarScope::Local)
         RunError("bad var block definition");
     return {scope == VarScope::Global ? frame.globals : frame.locals, static_cast<VMType>(descriptor & ~VarScopeMask),
-            frame.code.Read<Slot>() + index};
+            slot + index};
 }
 
 int32_t PopLong(CFrame& frame, const char* message)

@@ -33,7 +33,8 @@ void CThread::PopFrame()
 uint32_t CThread::Spawn(int32_t slot)
 {
     spawned = machine.NewThread(module, nullptr);
-    spawned->stack = stack;
+    for (const VMValue& value : stack.Top(stack.Count()))
+        spawned->stack.Push(value);
     spawned->Call(slot);
     return spawned->id;
 }

@@ -15,7 +15,7 @@ class VMachine;
 struct CFunction;
 
 // An unfinished call of a script function: all that an instruction works on.
-struct CFrame : Pooled {
+struct CFrame {
     CFrame(CThread& thread, const CFunction& function, CallBudget& budget);
 
     CallBudget::Share cost;

@@ -14,8 +14,12 @@ class VMValueStack {
 public:
     static constexpr size_t Capacity = 100;
 
-    size_t Count() const { return count; }
-    void Clear() { count = 0; }
+    VMValueStack() = default;
+    VMValueStack(const VMValueStack&) = delete;
+    VMValueStack& operator=(const VMValueStack&) = delete;
+
+    size_t Count() const { return next - slots.data(); }
+    void Clear() { next = slots.data(); }
 
     void Push(const VMValue& value) { NewSlot() = value; }
     void Push(VMValue&& value) { NewSlot() = std::move(value); }
@@ -23,9 +27,8 @@ public:
     // The value stays readable, and may be changed or moved from, until the next push.
     VMValue& Pop()
     {
-        VMValue& top = Top();
-        --count;
-        return top;
+        next = &Top();
+        return *next;
     }
 
     VMValue& Top() { return Top(1).front(); }
@@ -34,29 +37,29 @@ public:
     std::span<VMValue> Top(size_t howMany)
     {
         Require(howMany);
-        return {slots.data() + (count - howMany), howMany};
+        return {next - howMany, howMany};
     }
 
     void DropTo(size_t newCount)
     {
         Require(newCount);
-        count = newCount;
-    }
-
-    void Require(size_t howMany) const
-    {
-        if (count < howMany)
-            RunError("Value stack underflow");
+        next = slots.data() + newCount;
     }
 
 private:
+    void Require(size_t howMany) const
+    {
+        if (howMany > Capacity || next < slots.data() + howMany)
+            RunError("Value stack underflow");
+    }
+
     VMValue& NewSlot()
     {
-        if (count == Capacity)
+        if (next == slots.data() + Capacity)
             RunError("Value stack overflow");
-        return slots[count++];
+        return *next++;
     }
 
     std::array<VMValue, Capacity> slots;
-    size_t count = 0;
+    VMValue* next = slots.data();
 };

@@ -12,23 +12,26 @@ size_t VarCounts::Total() const
 
 void CVarBlock::Allocate(const VarCounts& counts)
 {
-    variables.clear();
-    variables.reserve(counts.Total());
+    variables = std::make_unique<VMValue[]>(counts.Total());
+    VMValue* first = variables.get();
     for (size_t index = 0; index < VMTypeCount; ++index) {
         const auto type = static_cast<VMType>(index);
-        runs[index] = {static_cast<uint32_t>(variables.size()), counts[type]};
-        for (uint32_t position = 0; position < counts[type]; ++position)
-            variables.emplace_back(type);
+        runs[index] = {first, counts[type]};
+        first += counts[type];
+        ZeroAll(type);
     }
 }
 
 void CVarBlock::Zero()
 {
-    for (VMValue& variable : variables) {
-        const VMType type = variable.Type();
-        if (type != VMType::String && type != VMType::Date && type != VMType::Binary)
-            variable = VMValue(type);
-    }
+    for (const VMType type : {VMType::Long, VMType::Float, VMType::Char, VMType::Resource})
+        ZeroAll(type);
+}
+
+void CVarBlock::ZeroAll(VMType type)
+{
+    for (VMValue& variable : runs[static_cast<size_t>(type)])
+        variable = VMValue(type);
 }
 
 void CVarBlock::FailToFind(VMType type, int32_t position)

@@ -5,7 +5,8 @@
 
 #include <array>
 #include <cstdint>
-#include <vector>
+#include <memory>
+#include <span>
 
 // How many variables there are of each type.
 class VarCounts {
@@ -30,21 +31,17 @@ public:
     VMValue& At(VMType type, int32_t position)
     {
         const auto index = static_cast<size_t>(type);
-        if (index >= VMTypeCount || static_cast<uint32_t>(position) >= runs[index].count)
+        if (index >= VMTypeCount || static_cast<uint32_t>(position) >= runs[index].size())
             FailToFind(type, position);
-        return variables[runs[index].first + position];
+        return runs[index][position];
     }
 
 private:
-    struct Run {
-        uint32_t first = 0;
-        uint32_t count = 0;
-    };
-
+    void ZeroAll(VMType type);
     [[noreturn]] static void FailToFind(VMType type, int32_t position);
 
-    std::array<Run, VMTypeCount> runs;
-    std::vector<VMValue> variables;
+    std::array<std::span<VMValue>, VMTypeCount> runs;  // the variables of each type
+    std::unique_ptr<VMValue[]> variables;
 };
 
 // Converts the value in place to a variable's type, and stores a copy of it there.

@@ -58,7 +58,7 @@ Bytes WriteModule(const ModuleContents& module)
     const size_t headerEnd = ModulePrologueSize + Header(module, 0).size();
 
     ByteWriter out;
-    out.Text(ModuleMagic).Zeros(2).U16(ModuleVersion).U32(headerEnd).Append(Header(module, headerEnd));
+    out.Text(ModuleMagic).U16(0).U16(ModuleVersion).U32(headerEnd).Append(Header(module, headerEnd));
     for (const ModuleFunction& function : module.functions)
         out.Append(CodeBlock(function));
     return out.Result();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/rect.h"
+#include "engine/graphics/blit_flags.h"
 
 #include <cstdint>
 #include <string>
@@ -24,8 +25,8 @@ public:
 
     // A key of three values: x, y and a file.
     GfxEntry ReadGfxEntry(std::string_view key) const;
-    // Adds the sprite that such a key describes.
-    CSprite& AddSprite(CSpriteLayer& layer, std::string_view key, int32_t z) const;
+    // Adds the sprite that such a key describes, with these flags besides its own.
+    CSprite& AddSprite(CSpriteLayer& layer, std::string_view key, int32_t z, BlitFlags flags = 0) const;
 
     std::u16string ReadName(std::string_view key, int32_t index = 0) const;
     // Two values, from the given one on.

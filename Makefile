@@ -2,7 +2,7 @@
 
 SOURCES = $(shell find $(wildcard src tools tests bench fuzz) -name '*.cpp' -o -name '*.h')
 
-.PHONY: run game test bench format clean
+.PHONY: run game test bench tidy format clean
 
 run: game
 	bin/vesperon2
@@ -25,6 +25,11 @@ bench:
 	cmake --preset release
 	cmake --build --preset release --target bench
 	build/release/bench/bench
+
+tidy:
+	@scripts/install-packages game test tidy
+	cmake --preset test
+	run-clang-tidy -p build/test -quiet '/(src|tools)/'
 
 format:
 	@clang-format -i $(SOURCES)

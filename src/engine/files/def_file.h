@@ -47,7 +47,7 @@ struct DefConstant {
 class CDefFile : public Pooled {
 public:
     // The section of the keys that stand before the first header.
-    static constexpr std::string_view Unnamed = "";
+    static constexpr std::string_view Unnamed{};
 
     // Through the main file system. False when the file is missing.
     bool Load(std::u16string_view fileName);

@@ -29,11 +29,11 @@ void Rotate(double& a, double& b, double degrees)
 // Scales, turns about x, y and z, and moves.
 void Place(const Element& element, Polygons& polygons)
 {
-    const Point scale = ReadPoint(element, "scale", {1, 1, 1});
-    const Point turn = ReadPoint(element, "turn", {});
-    const Point at = ReadPoint(element, "at", {});
+    const Triple scale = ReadTriple(element, "scale", {1, 1, 1});
+    const Triple turn = ReadTriple(element, "turn", {});
+    const Triple at = ReadTriple(element, "at", {});
     for (Polygon& polygon : polygons) {
-        for (Point& corner : polygon.corners) {
+        for (Triple& corner : polygon.corners) {
             corner = corner * scale;
             Rotate(corner.y, corner.z, turn.x);
             Rotate(corner.z, corner.x, turn.y);

@@ -10,12 +10,12 @@ constexpr int Border = 1;
 
 constexpr double Infinity = std::numeric_limits<double>::infinity();
 
-Point Edge(const Polygon& polygon, size_t index)
+Triple Edge(const Polygon& polygon, size_t index)
 {
     return polygon.corners[(index + 1) % polygon.corners.size()] - polygon.corners[index];
 }
 
-Point InPlane(const Point& direction, const Point& normal)
+Triple InPlane(const Triple& direction, const Triple& normal)
 {
     return Unit(direction - normal * Dot(direction, normal));
 }
@@ -23,16 +23,16 @@ Point InPlane(const Point& direction, const Point& normal)
 // The polygon laid flat with its longest edge along u, at `density` texels to the unit.
 Chart Flatten(const Polygon& polygon, double density)
 {
-    Point longest;
+    Triple longest;
     for (size_t i = 0; i < polygon.corners.size(); ++i)
         longest = std::ranges::max(longest, Edge(polygon, i), {}, Length);
-    const Point normal = Unit(polygon.Area());
-    const Point uAxis = InPlane(longest, normal);
-    const Point vAxis = Cross(normal, uAxis);
+    const Triple normal = Unit(polygon.Area());
+    const Triple uAxis = InPlane(longest, normal);
+    const Triple vAxis = Cross(normal, uAxis);
 
     double left = Infinity;
     double bottom = Infinity;
-    for (const Point& corner : polygon.corners) {
+    for (const Triple& corner : polygon.corners) {
         left = std::min(left, Dot(corner, uAxis));
         bottom = std::min(bottom, Dot(corner, vAxis));
     }
@@ -42,8 +42,8 @@ Chart Flatten(const Polygon& polygon, double density)
     chart.vStep = vAxis * (1 / density);
     chart.origin =
         normal * Dot(polygon.Centre(), normal) + uAxis * left + vAxis * bottom - (chart.uStep + chart.vStep) * Border;
-    for (const Point& corner : polygon.corners) {
-        const Point offset = (corner - chart.origin) * density;
+    for (const Triple& corner : polygon.corners) {
+        const Triple offset = (corner - chart.origin) * density;
         const Texel texel{static_cast<int>(std::lround(Dot(offset, uAxis))),
                           static_cast<int>(std::lround(Dot(offset, vAxis)))};
         chart.corners.push_back(texel);
@@ -100,13 +100,13 @@ double Margin(const Chart& chart, double u, double v)
 }
 
 // The corners' normals, each counting the more the nearer it is.
-Point NormalAt(const Polygon& polygon, const Point& position)
+Triple NormalAt(const Polygon& polygon, const Triple& position)
 {
     if (!polygon.smooth)
         return polygon.normals.front();
-    Point sum;
+    Triple sum;
     for (size_t i = 0; i < polygon.corners.size(); ++i) {
-        const Point way = polygon.corners[i] - position;
+        const Triple way = polygon.corners[i] - position;
         sum = sum + polygon.normals[i] * (1 / (Dot(way, way) + 1e-9));
     }
     return Unit(sum);
@@ -115,15 +115,15 @@ Point NormalAt(const Polygon& polygon, const Point& position)
 void Paint(const Polygon& polygon, int number, const Chart& chart, const Livery& livery, Picture& page)
 {
     const Livery::Skin& skin = livery.FindSkin(polygon.skin);
-    const Point normal = Unit(polygon.Area());
-    const Point along = InPlane(std::abs(normal.z) < 0.9 ? Point{0, 0, 1} : Point{0, 1, 0}, normal);
-    const Point across = Cross(normal, along);
+    const Triple normal = Unit(polygon.Area());
+    const Triple along = InPlane(std::abs(normal.z) < 0.9 ? Triple{0, 0, 1} : Triple{0, 1, 0}, normal);
+    const Triple across = Cross(normal, along);
     const double texel = Length(chart.uStep) / livery.PlateSize();
 
     for (int v = 0; v < chart.size.v; ++v) {
         for (int u = 0; u < chart.size.u; ++u) {
-            const Point position = chart.origin + chart.uStep * (u + 0.5) + chart.vStep * (v + 0.5);
-            const Point inPlates = position * (1 / livery.PlateSize());
+            const Triple position = chart.origin + chart.uStep * (u + 0.5) + chart.vStep * (v + 0.5);
+            const Triple inPlates = position * (1 / livery.PlateSize());
             const Spot spot{inPlates,
                             NormalAt(polygon, position),
                             Dot(inPlates, along),

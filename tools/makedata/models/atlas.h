@@ -20,9 +20,9 @@ struct Chart {
     std::vector<Texel> corners;  // from `start`
 
     // Texel (u, v) of the patch lies at origin + u * uStep + v * vStep on the model.
-    Point origin;
-    Point uStep;
-    Point vStep;
+    Triple origin;
+    Triple uStep;
+    Triple vStep;
 };
 
 // Gives every polygon a patch of its own on square pages, all at the finest scale that fits.

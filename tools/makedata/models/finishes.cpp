@@ -50,7 +50,7 @@ Colour Bevelled(const Colour& colour, const Spot& spot)
 
 Colour Plain(const Colour& colour, const Spot& spot)
 {
-    const double grime = Noise(spot.position * Point{2.5, 2.5, 0.5}, 1);
+    const double grime = Noise(spot.position * Triple{2.5, 2.5, 0.5}, 1);
     return colour * Daylight(spot) * (1 + 0.07 * grime);
 }
 
@@ -133,11 +133,11 @@ Colour Hazard(const Colour& colour, const Spot& spot)
 }
 
 // At most one crater to each cube of the size of a plate: a dark bowl inside a bright rim.
-double Crater(const Point& position)
+double Crater(const Triple& position)
 {
-    const Point cube{std::floor(position.x), std::floor(position.y), std::floor(position.z)};
+    const Triple cube{std::floor(position.x), std::floor(position.y), std::floor(position.z)};
     const double radius = 0.42 * Scatter({Whole(cube.x), Whole(cube.y), Whole(cube.z)});
-    const Point offset = position - cube - Point{0.5, 0.5, 0.5};
+    const Triple offset = position - cube - Triple{0.5, 0.5, 0.5};
     const double reach = Length(offset) / (radius + 0.01);
     if (reach < 1)
         return -0.26 - 0.5 * offset.y;
@@ -146,10 +146,10 @@ double Crater(const Point& position)
 
 Colour Stone(const Colour& colour, const Spot& spot)
 {
-    const Point& at = spot.position;
+    const Triple& at = spot.position;
     const double mottle =
         0.2 * Noise(at * 0.8, 3) + 0.14 * Noise(at * 2.6, 4) + 0.12 * Noise(at * 7, 5) + 0.09 * Noise(at * 17, 6);
-    const double relief = 0.5 * (Noise(at * 3.5, 7) - Noise(at * 3.5 + Point{0, 0.3, 0}, 7));
+    const double relief = 0.5 * (Noise(at * 3.5, 7) - Noise(at * 3.5 + Triple{0, 0.3, 0}, 7));
     return colour * Daylight(spot) * (1 + mottle + relief + Crater(at * 0.7) + 0.7 * Crater(at * 1.9));
 }
 

@@ -2,13 +2,13 @@
 
 #include "tools/makedata/colour.h"
 #include "tools/makedata/element.h"
-#include "tools/makedata/models/point.h"
+#include "tools/makedata/models/triple.h"
 
 // The place on a model that one texel covers. Lengths are counted in hull plates, so that a pattern suits both a
 // fighter and a carrier.
 struct Spot {
-    Point position;
-    Point normal;
+    Triple position;
+    Triple normal;
     double along;   // in the polygon's plane, from stern to bow where it can be
     double across;  // at right angles to that
     double margin;  // the way to the polygon's nearest edge; negative outside

@@ -13,8 +13,8 @@ Livery::Livery(const Element& model) : model(model), plateSize(model.Number("pla
         if (child.tag == "skin") {
             skins[child.Get("name")] = {ParseColour(child.Get("colour")), &FinishOf(child)};
         } else if (Describes(child)) {
-            markings.push_back({FindSkin(child.Get("skin")), ReadPoint(child, "at", {}),
-                                ReadPoint(child, "size", {1, 1, 1}) * 0.5, child.Number("sweep", 0),
+            markings.push_back({FindSkin(child.Get("skin")), ReadTriple(child, "at", {}),
+                                ReadTriple(child, "size", {1, 1, 1}) * 0.5, child.Number("sweep", 0),
                                 child.tag == "disc"});
         }
     }
@@ -43,10 +43,10 @@ Colour Livery::ColourAt(const Skin& skin, const Spot& spot) const
     return topmost->finish->apply(topmost->colour, spot);
 }
 
-bool Livery::Marking::Covers(const Point& point) const
+bool Livery::Marking::Covers(const Triple& point) const
 {
     const double outwards = std::abs(point.x) - centre.x;
-    const Point offset{outwards / halfSize.x, (point.y - centre.y) / halfSize.y,
-                       (point.z - centre.z + sweep * outwards) / halfSize.z};
+    const Triple offset{outwards / halfSize.x, (point.y - centre.y) / halfSize.y,
+                        (point.z - centre.z + sweep * outwards) / halfSize.z};
     return isRound ? Length(offset) < 1 : std::max({std::abs(offset.x), std::abs(offset.y), std::abs(offset.z)}) < 1;
 }

@@ -26,11 +26,11 @@ public:
 private:
     // Covers a box, or the ball inside it, on both sides of the model. `sweep` shears it back towards the wing tips.
     struct Marking {
-        bool Covers(const Point& point) const;
+        bool Covers(const Triple& point) const;
 
         Skin skin;
-        Point centre;
-        Point halfSize;
+        Triple centre;
+        Triple halfSize;
         double sweep;
         bool isRound;
     };

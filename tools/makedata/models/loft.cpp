@@ -8,7 +8,7 @@
 namespace {
 
 struct Rib {
-    std::vector<Point> outline;
+    std::vector<Triple> outline;
     std::string skin;  // of the stretch that leads up to this rib
 };
 
@@ -16,7 +16,7 @@ struct Rib {
 struct Section {
     std::string_view name;
     size_t cornerCount;
-    Point corners[4];
+    Triple corners[4];
 };
 
 constexpr Section Sections[] = {
@@ -29,9 +29,9 @@ constexpr Section Sections[] = {
     {"round", 0, {}},
 };
 
-std::vector<Point> Circle(int sides)
+std::vector<Triple> Circle(int sides)
 {
-    std::vector<Point> outline;
+    std::vector<Triple> outline;
     for (int i = 0; i < sides; ++i) {
         const double angle = (i + 0.5) * 2 * std::numbers::pi / sides;
         outline.push_back({std::sin(angle), std::cos(angle)});
@@ -39,7 +39,7 @@ std::vector<Point> Circle(int sides)
     return outline;
 }
 
-std::vector<Point> Outline(const Element& hull, Detail detail)
+std::vector<Triple> Outline(const Element& hull, Detail detail)
 {
     const Section& section = hull.Choose("section", Sections);
     if (section.cornerCount == 0) {
@@ -48,10 +48,10 @@ std::vector<Point> Outline(const Element& hull, Detail detail)
         return Circle(std::max(4, sides * quartersKept / 8 * 2));
     }
 
-    std::vector<Point> outline(section.corners, section.corners + section.cornerCount);
+    std::vector<Triple> outline(section.corners, section.corners + section.cornerCount);
     for (size_t i = section.cornerCount; i-- > 0;) {
         if (section.corners[i].x > 0)
-            outline.push_back(section.corners[i] * Point{-1, 1, 1});
+            outline.push_back(section.corners[i] * Triple{-1, 1, 1});
     }
     return outline;
 }
@@ -106,8 +106,8 @@ Polygons Stretch(const Element& part, std::vector<Rib> ribs, Detail detail, doub
     const size_t count = ribs.front().outline.size();
     Polygons polygons;
     for (size_t i = 1; i < ribs.size(); ++i) {
-        const std::vector<Point>& from = ribs[i - 1].outline;
-        const std::vector<Point>& to = ribs[i].outline;
+        const std::vector<Triple>& from = ribs[i - 1].outline;
+        const std::vector<Triple>& to = ribs[i].outline;
         for (size_t k = 0; k < count; ++k) {
             const size_t next = (k + 1) % count;
             polygons.push_back({{from[k], to[k], to[next], from[next]},
@@ -124,10 +124,10 @@ Polygons Stretch(const Element& part, std::vector<Rib> ribs, Detail detail, doub
 }
 
 // `side` leads from the chord to one surface.
-std::vector<Point> Aerofoil(const Point& front, const Point& back, const Point& side, Detail detail)
+std::vector<Triple> Aerofoil(const Triple& front, const Triple& back, const Triple& side, Detail detail)
 {
-    const Point shoulder = Mix(front, back, 0.2);
-    const Point hinge = Mix(front, back, 0.74);
+    const Triple shoulder = Mix(front, back, 0.2);
+    const Triple hinge = Mix(front, back, 0.74);
     if (detail == Detail::Far)
         return {front, shoulder + side, back, shoulder - side};
     return {front, shoulder + side, hinge + side, back, hinge - side, shoulder - side};
@@ -137,13 +137,13 @@ std::vector<Point> Aerofoil(const Point& front, const Point& back, const Point& 
 
 Polygons LoftHull(const Element& hull, Detail detail, double step)
 {
-    const std::vector<Point> outline = Outline(hull, detail);
+    const std::vector<Triple> outline = Outline(hull, detail);
     std::vector<Rib> ribs;
     for (const TableRow& row : ReadTable(hull, 5)) {
-        const Point size{row.numbers[1], row.numbers[2], 0};
-        const Point centre{row.numbers[4], row.numbers[3], row.numbers[0]};
+        const Triple size{row.numbers[1], row.numbers[2], 0};
+        const Triple centre{row.numbers[4], row.numbers[3], row.numbers[0]};
         Rib& rib = ribs.emplace_back(Rib{{}, row.skin});
-        for (const Point& corner : outline)
+        for (const Triple& corner : outline)
             rib.outline.push_back(centre + corner * size);
     }
     return Stretch(hull, std::move(ribs), detail, step);
@@ -156,7 +156,7 @@ Polygons LoftWing(const Element& wing, Detail detail, double step)
     for (size_t i = 0; i < rows.size(); ++i) {
         const std::vector<double>& inner = rows[i > 0 ? i - 1 : i].numbers;
         const std::vector<double>& outer = rows[std::min(i + 1, rows.size() - 1)].numbers;
-        const Point across{inner[1] - outer[1], outer[0] - inner[0], 0};
+        const Triple across{inner[1] - outer[1], outer[0] - inner[0], 0};
         if (Length(across) == 0)
             wing.Fail("the rows of a wing must differ in x or y");
 

@@ -47,7 +47,7 @@ public:
 private:
     using Indices = std::map<std::array<long, 3>, uint16_t>;
 
-    static uint16_t Share(const Point& point, Indices& indices, std::vector<ModelFile::Vector>& list)
+    static uint16_t Share(const Triple& point, Indices& indices, std::vector<ModelFile::Vector>& list)
     {
         constexpr double Grid = 4096;
         const auto [entry, isNew] = indices.try_emplace(
@@ -58,14 +58,14 @@ private:
     }
 
     void AddTriangle(const Polygon& polygon, const Chart& chart, const std::array<size_t, 3>& corners,
-                     const Point& signs)
+                     const Triple& signs)
     {
         const int stretch = TextureSpan / level.pageSize;
         ModelFile::Face& face = file.faces.emplace_back();
         face.material = static_cast<uint16_t>(chart.page);
         // The renderer leaves out a one-sided face of a few pixels, and a far ship has no others.
         face.doubleSided = level.detail == Detail::Far;
-        face.textureCoords.emplace();
+        face.textureCoords = std::array<ModelFile::TextureCoord, 3>();
         for (size_t i = 0; i < corners.size(); ++i) {
             const Texel& texel = chart.corners[corners[i]];
             face.vertices[i] = Share(polygon.corners[corners[i]] * signs, vertexIndices, file.vertices);

@@ -24,7 +24,7 @@ struct Between {
 
 }  // namespace
 
-double Noise(const Point& point, int seed)
+double Noise(const Triple& point, int seed)
 {
     const Between x(point.x);
     const Between y(point.y);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/makedata/models/point.h"
+#include "tools/makedata/models/triple.h"
 
 // A smooth random field from -1 to 1 whose features are about a unit wide.
-double Noise(const Point& point, int seed);
+double Noise(const Triple& point, int seed);

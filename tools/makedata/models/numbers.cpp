@@ -44,7 +44,7 @@ std::vector<TableRow> ReadTable(const Element& element, size_t columns)
     return rows;
 }
 
-Point ReadPoint(const Element& element, std::string_view attribute, const Point& fallback)
+Triple ReadTriple(const Element& element, std::string_view attribute, const Triple& fallback)
 {
     if (!element.Find(attribute))
         return fallback;

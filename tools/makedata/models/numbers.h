@@ -1,7 +1,7 @@
 #pragma once
 
 #include "tools/makedata/element.h"
-#include "tools/makedata/models/point.h"
+#include "tools/makedata/models/triple.h"
 
 // A line of a part's table: numbers, and perhaps the name of a skin after them.
 struct TableRow {
@@ -13,4 +13,4 @@ struct TableRow {
 std::vector<TableRow> ReadTable(const Element& element, size_t columns);
 
 // An attribute of three numbers, or of one that stands for all three.
-Point ReadPoint(const Element& element, std::string_view attribute, const Point& fallback);
+Triple ReadTriple(const Element& element, std::string_view attribute, const Triple& fallback);

@@ -8,12 +8,12 @@ constexpr double Negligible = 1e-7;
 // The cosine of the angle beyond which two smooth polygons meet in a crease.
 constexpr double CreaseCosine = 0.4;
 
-bool Coincide(const Point& a, const Point& b)
+bool Coincide(const Triple& a, const Triple& b)
 {
     return Length(a - b) < Negligible;
 }
 
-void DropRepeatedCorners(std::vector<Point>& corners)
+void DropRepeatedCorners(std::vector<Triple>& corners)
 {
     corners.erase(std::unique(corners.begin(), corners.end(), Coincide), corners.end());
     if (Coincide(corners.front(), corners.back()))
@@ -28,14 +28,14 @@ bool IsInsideOut(const Polygons& part)
     return volume < 0;
 }
 
-Point SmoothNormal(const Polygons& part, const Point& corner, const Point& facing)
+Triple SmoothNormal(const Polygons& part, const Triple& corner, const Triple& facing)
 {
-    Point sum;
+    Triple sum;
     for (const Polygon& other : part) {
-        const auto isCorner = [&](const Point& point) { return Coincide(point, corner); };
+        const auto isCorner = [&](const Triple& point) { return Coincide(point, corner); };
         if (!other.smooth || !std::ranges::any_of(other.corners, isCorner))
             continue;
-        if (const Point normal = Unit(other.Area()); Dot(normal, facing) > CreaseCosine)
+        if (const Triple normal = Unit(other.Area()); Dot(normal, facing) > CreaseCosine)
             sum = sum + normal;
     }
     return Unit(sum);
@@ -43,17 +43,17 @@ Point SmoothNormal(const Polygons& part, const Point& corner, const Point& facin
 
 }  // namespace
 
-Point Polygon::Centre() const
+Triple Polygon::Centre() const
 {
-    Point sum;
-    for (const Point& corner : corners)
+    Triple sum;
+    for (const Triple& corner : corners)
         sum = sum + corner;
     return sum * (1.0 / static_cast<double>(corners.size()));
 }
 
-Point Polygon::Area() const
+Triple Polygon::Area() const
 {
-    Point sum;
+    Triple sum;
     for (size_t i = 2; i < corners.size(); ++i)
         sum = sum + Cross(corners[i - 1] - corners[0], corners[i] - corners[0]);
     return sum * 0.5;
@@ -70,8 +70,8 @@ void FinishPart(Polygons& part)
             std::ranges::reverse(polygon.corners);
     }
     for (Polygon& polygon : part) {
-        const Point facing = Unit(polygon.Area());
-        for (const Point& corner : polygon.corners)
+        const Triple facing = Unit(polygon.Area());
+        for (const Triple& corner : polygon.corners)
             polygon.normals.push_back(polygon.smooth ? SmoothNormal(part, corner, facing) : facing);
     }
 }

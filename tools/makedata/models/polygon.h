@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/makedata/models/point.h"
+#include "tools/makedata/models/triple.h"
 
 #include <string>
 #include <vector>
@@ -10,15 +10,15 @@ enum class Detail { Near, Mid, Far };
 
 // A convex, roughly flat piece of a model's surface. With the corners a, b and c, (b - a) x (c - a) points outwards.
 struct Polygon {
-    std::vector<Point> corners;
+    std::vector<Triple> corners;
     std::string skin;
-    bool smooth = false;           // lit as part of a curved surface
-    bool mirrored = false;         // has a twin at -x, which shares its texels
-    std::vector<Point> normals{};  // one for each corner
+    bool smooth = false;            // lit as part of a curved surface
+    bool mirrored = false;          // has a twin at -x, which shares its texels
+    std::vector<Triple> normals{};  // one for each corner
 
-    Point Centre() const;
+    Triple Centre() const;
     // Points outwards and is as long as the polygon is large.
-    Point Area() const;
+    Triple Area() const;
 };
 
 using Polygons = std::vector<Polygon>;

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/graphics/sprite_layer.h"
+#include "frontend/pages/menu_page.h"
+#include "frontend/widgets/layout_section.h"
+
+// The credits: one picture, loaded for each visit, that fades in.
+class CreditsPage final : public MenuPage {
+public:
+    explicit CreditsPage(SKMenuScreen& menu, const LayoutSection& layout = LayoutSection("CREDITS"));
+
+    void Enter() override;
+    void Leave() override;
+    void Tick() override;
+
+private:
+    void OnPress(GameKey key) override;
+    void OnTap(Point point) override;
+
+    Point place;
+    Rect miniArea;
+    CSpriteLayer CreditsLayer;
+    CSprite* CreditsSprite = nullptr;
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/graphics/sprite_layer.h"
+#include "frontend/pages/menu_page.h"
+#include "frontend/widgets/layout_section.h"
+#include "frontend/widgets/row_menu.h"
+
+// The choice between replaying a mission and the survival game, with a typed text about the highlighted one.
+class FreeGamePage final : public MenuPage {
+public:
+    explicit FreeGamePage(SKMenuScreen& menu, const LayoutSection& layout = LayoutSection("FREEGAME"));
+
+    void Enter() override;
+    void Leave() override;
+    void Tick() override;
+
+private:
+    void OnPress(GameKey key) override;
+    void OnTap(Point point) override;
+
+    void ShowDescription();
+    void OpenFreeGameItem();
+    void SetUpSurvival();
+
+    Rect miniArea;
+    CSpriteLayer FreeGameLayer;
+    RowMenu FreeGameRows;
+    LabelList FreeGameDescLabels;
+};

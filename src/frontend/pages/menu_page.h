@@ -1,0 +1,83 @@
+#pragma once
+
+#include "engine/base/memory.h"
+#include "engine/base/rect.h"
+#include "engine/screens/input.h"
+#include "frontend/page_id.h"
+#include "frontend/widgets/menu_fonts.h"
+#include "frontend/widgets/menu_sound.h"
+
+#include <initializer_list>
+#include <string_view>
+
+class CLayer;
+class CSpriteLayer;
+class SKGameApp;
+class SKMenuScreen;
+
+constexpr bool IsBackKey(GameKey key)
+{
+    return key == GameKey::Left || key == GameKey::Button1;
+}
+
+constexpr bool IsNextKey(GameKey key)
+{
+    return key == GameKey::Right || key == GameKey::Button4;
+}
+
+constexpr bool IsSelectKey(GameKey key)
+{
+    return IsNextKey(key) || key == GameKey::Enter;
+}
+
+// A page of the menu. The menu screen makes each one once, before the settings are read, and owns it. A page owns its
+// layout, layers and labels, answers every key and tap itself, and asks the screen for the page that is to follow.
+// It gets no ticks and no input while the transition bar covers it, and may be destroyed without having been left.
+class MenuPage : public Pooled {
+public:
+    explicit MenuPage(SKMenuScreen& menu);
+    MenuPage(const MenuPage&) = delete;
+    MenuPage& operator=(const MenuPage&) = delete;
+    virtual ~MenuPage() = default;
+
+    virtual void Enter() = 0;
+    virtual void Leave() = 0;
+    virtual void Tick() = 0;
+    virtual void PreDraw() {}
+
+    // Told to every page, shown or not.
+    virtual void OnPilotSelected() {}
+
+    // Unless they are overridden, these hand presses to OnPress and OnTap and drop the rest.
+    virtual void OnKey(KeyEvent event, GameKey key, int32_t virtualKey);
+    virtual void OnStylus(StylusEvent event, Point point);
+
+protected:
+    static constexpr int32_t PageZ = 100;
+
+    // Puts the backdrop of all pages, and over it the title, if any, into the layer.
+    static void AddBackdrop(CSpriteLayer& layer, std::u16string_view titleImage = {});
+
+    virtual void OnPress(GameKey /*key*/) {}
+    virtual void OnTap(Point /*point*/) {}
+
+    // The layers stay the page's.
+    void AddLayer(CLayer& layer, int32_t z = PageZ);
+    void AddLayer(CLayer& layer, const Rect& area, int32_t z);
+    void RemoveLayers(std::initializer_list<CLayer*> layers);
+
+    // Shows the transition bar's random text, emptied, until the page is left.
+    void ShowRandomText(const Rect& area, int32_t z = 190);
+
+    bool HitExitButton(Point point) const;
+    bool HitNextButton(Point point) const;
+
+    void Play(MenuSound sound);
+
+    // Plays the page-change sound and requests the page.
+    void GoTo(PageId page);
+
+    SKMenuScreen& menu;
+    SKGameApp& app;
+    const MenuFonts& fonts;
+};

@@ -1,0 +1,58 @@
+#include "frontend/widgets/row_menu.h"
+
+#include "engine/base/strings.h"
+#include "engine/graphics/sprite.h"
+#include "frontend/widgets/layout_section.h"
+
+namespace {
+
+constexpr int32_t BarRise = 3;  // above its row
+constexpr int32_t RowZ = 20;
+
+}  // namespace
+
+RowMenu::RowMenu(CSpriteLayer& layer, const LayoutSection& layout, const std::string& prefix)
+    : layer(layer), first(layout.GetPoint(prefix + "_butt")), rowStep(layout.GetInt(prefix + "_butt_dy")),
+      selection(layer, first.y - BarRise, layout.GetInt(prefix + "_sel_dy"))
+{
+    selection.AddArrow(layout.GetInt(prefix + "_arrow_x"), RowZ);
+}
+
+void RowMenu::AddRow(const CFont& font, std::u16string_view text, int32_t startValue)
+{
+    labels.Add(layer, font, text, {first.x, RowY(labels.Count())}, RowZ, startValue);
+}
+
+void RowMenu::Tick()
+{
+    labels.Tick();
+    selection.Tick();
+}
+
+void RowMenu::Move(int32_t step)
+{
+    item += step;
+    if (item >= 0 && item < labels.Count())
+        selection.SetTarget(RowY(item) - BarRise);
+    else
+        JumpTo(item < 0 ? labels.Count() - 1 : 0);
+}
+
+void RowMenu::JumpTo(int32_t row)
+{
+    item = row;
+    selection.JumpTo(RowY(row) - BarRise);
+}
+
+std::u16string ReadMenuText(std::string_view section)
+{
+    CIniReader texts;
+    texts.Open("MenuText.ini");
+    texts.SelectSection(section);
+    return StrToWStr(texts.GetString(0, "Text"));
+}
+
+Point CenterText(const CSprite& text, int32_t y)
+{
+    return {ScreenWidth / 2 - text.GetWidth() / 2, y - text.GetHeight() / 2};
+}

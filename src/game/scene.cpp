@@ -24,8 +24,8 @@ SKScene::~SKScene()
 
 void SKScene::AdoptCamera(std::unique_ptr<G3DCamera> camera)
 {
-    ownCamera = std::move(camera);
-    SetCamera(ownCamera.get());
+    OwnCamera = std::move(camera);
+    SetCamera(OwnCamera.get());
 }
 
 void SKScene::UpdateAll()

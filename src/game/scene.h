@@ -59,7 +59,7 @@ public:
     ScriptResource* ResolveResource(ResourceHandle handle) override;
 
     void AdoptCamera(std::unique_ptr<G3DCamera> camera);
-    BattleLink& GetBattle() { return BattleScreen ? *BattleScreen : noBattleScreen; }
+    BattleLink& GetBattle() { return BattleScreen ? *BattleScreen : NoBattleScreen; }
     Difficulty GetDifficulty() { return GetBattle().GetDifficulty(); }
 
     // Objects and effects.
@@ -160,7 +160,7 @@ public:
     std::vector<DepthEntry> DepthEntries;  // by rising z; filled only while the shots move
 
     uint64_t TickCount = 0;
-    MissionResult ScriptResult = MissionResult::None;
+    MissionResult ScriptResult = MissionResult::None;  // outlasts a respawn, so it ends the mission whatever the lives
     HyperspacePhase HyperspaceState = HyperspacePhase::Off;
 
     // The HUD shows these, and counts their timers down.
@@ -188,12 +188,15 @@ private:
     void FireJumpPressed();
     template <typename Visit>
     void WalkEvents(Visit visit);
+    // True if any event has fired.
+    template <typename Test, typename... Arguments>
+    bool FireWatchers(Test watches, const Arguments&... arguments);
     template <typename... Arguments>
     void RunCallback(std::string name, const Arguments&... arguments);
 
     BattleLink* BattleScreen;
-    BattleLink noBattleScreen;
-    std::unique_ptr<G3DCamera> ownCamera;
+    BattleLink NoBattleScreen;
+    std::unique_ptr<G3DCamera> OwnCamera;
     bool EngineLights;
 
     std::vector<std::string> LogQueue;
@@ -205,6 +208,6 @@ private:
 
     VMValueStack Stack;
     std::vector<SceneEvent> Events;
-    uint64_t lastSerial = 0;
+    uint64_t LastSerial = 0;
     std::optional<std::string> UnHideEvent;  // its callback
 };

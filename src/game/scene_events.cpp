@@ -6,6 +6,10 @@
 
 namespace {
 
+// Of the events that the callbacks of one tick register, so many may fire in that same tick. The rest wait for the
+// next, or a timer that sets itself again for 0 ticks would stop the game.
+constexpr uint64_t LongestEventChain = 1000;
+
 bool Watches(const SceneEvent& event, SceneEventKind kind, std::string_view name)
 {
     return event.kind == kind && event.name == name;
@@ -15,7 +19,7 @@ bool Watches(const SceneEvent& event, SceneEventKind kind, std::string_view name
 
 void SKScene::AddEvent(SceneEvent event)
 {
-    event.serial = ++lastSerial;
+    event.serial = ++LastSerial;
     Events.push_back(std::move(event));
 }
 
@@ -90,6 +94,21 @@ void SKScene::RunCallback(std::string name, const Arguments&... arguments)
         ScriptResult = static_cast<MissionResult>(result->Word());
 }
 
+// A callback that registers itself again is told of the next such happening, not once more of this one.
+template <typename Test, typename... Arguments>
+bool SKScene::FireWatchers(Test watches, const Arguments&... arguments)
+{
+    const uint64_t lastBefore = LastSerial;
+    std::vector<std::string> told;
+    WalkEvents([&](const SceneEvent& event) {
+        if (!watches(event) || (event.serial > lastBefore && std::ranges::count(told, event.callback) > 0))
+            return;
+        told.push_back(event.callback);
+        RunCallback(event.callback, arguments...);
+    });
+    return !told.empty();
+}
+
 bool SKScene::IsDue(const SceneEvent& event) const
 {
     if (event.kind == SceneEventKind::PositionReached)
@@ -99,9 +118,14 @@ bool SKScene::IsDue(const SceneEvent& event) const
 
 void SKScene::FireDueEvents()
 {
+    const uint64_t lastAdmitted = LastSerial + LongestEventChain;
     WalkEvents([&](SceneEvent& event) {
         if (!IsDue(event))
             return;
+        if (event.serial > lastAdmitted) {
+            ++event.dueTick;
+            return;
+        }
         std::string callback = std::move(event.callback);
         Events.erase(Events.begin() + (&event - Events.data()));
         RunCallback(std::move(callback));
@@ -110,40 +134,37 @@ void SKScene::FireDueEvents()
 
 void SKScene::FireDestroyedEvents(SKObject& object, Departure how)
 {
-    WalkEvents([&](const SceneEvent& event) {
-        if (Watches(event, SceneEventKind::ShipDestroyed, object.Name) ||
-            Watches(event, SceneEventKind::GroupMemberDestroyed, object.Group))
-            RunCallback(event.callback, ToResource(&object), how);
-    });
+    const auto watches = [&](const SceneEvent& event) {
+        return Watches(event, SceneEventKind::ShipDestroyed, object.Name) ||
+               Watches(event, SceneEventKind::GroupMemberDestroyed, object.Group);
+    };
+    FireWatchers(watches, ToResource(&object), how);
 }
 
 void SKScene::FirePickedUpEvents(SKObject& object)
 {
-    WalkEvents([&](const SceneEvent& event) {
-        if (Watches(event, SceneEventKind::ObjectPickedUp, object.Name) ||
-            Watches(event, SceneEventKind::GroupMemberPickedUp, object.Group))
-            RunCallback(event.callback, ToResource(&object), ToResource(&object));
-    });
+    const auto watches = [&](const SceneEvent& event) {
+        return Watches(event, SceneEventKind::ObjectPickedUp, object.Name) ||
+               Watches(event, SceneEventKind::GroupMemberPickedUp, object.Group);
+    };
+    FireWatchers(watches, ToResource(&object), ToResource(&object));
 }
 
 void SKScene::FireDisabledEvents(SKObject& object)
 {
-    if (object.DisabledFired)
-        return;
-    WalkEvents([&](const SceneEvent& event) {
-        if (Watches(event, SceneEventKind::ShipDisabled, object.Name)) {
-            RunCallback(event.callback, ToResource(&object));
-            object.DisabledFired = true;
-        }
-    });
+    const auto watches = [&](const SceneEvent& event) {
+        return Watches(event, SceneEventKind::ShipDisabled, object.Name);
+    };
+    if (!object.DisabledFired)
+        object.DisabledFired = FireWatchers(watches, ToResource(&object));
 }
 
 void SKScene::FireArrivedEvents(SKObject& object)
 {
-    WalkEvents([&](const SceneEvent& event) {
-        if (Watches(event, SceneEventKind::ShipArrived, object.Name))
-            RunCallback(event.callback, ToResource(&object));
-    });
+    const auto watches = [&](const SceneEvent& event) {
+        return Watches(event, SceneEventKind::ShipArrived, object.Name);
+    };
+    FireWatchers(watches, ToResource(&object));
 }
 
 void SKScene::FirePlayerUnHide()

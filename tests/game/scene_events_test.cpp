@@ -157,6 +157,41 @@ TEST(Events, UnregisteringInsideACallbackTakesEveryKindAndSkipsNoOtherEvent)
     EXPECT_EQ(world.TakeLog(), (Lines{"quit", "stay"}));
 }
 
+TEST(Events, ACallbackThatRegistersItselfAgainHearsOfEachDepartureOnce)
+{
+    TestWorld world({.script = R"(
+        void Init() { RegisterGroupMemberDestroyed("Red", "Again"); }
+        void Again(resource ship, long how) {
+            Log("again " + ship["Name"]);
+            UnRegisterEvent("Again");
+            UnRegisterEvent("Other");
+            RegisterGroupMemberDestroyed("Red", "Again");
+            RegisterGroupMemberDestroyed("Red", "Other");
+        }
+        void Other(resource ship, long how) { Log("other " + ship["Name"]); })"});
+
+    for (const std::string name : {"A", "B"}) {
+        world.Spawn("Red", name, 0, 0, 200).Hull = 0;
+        world.Tick();
+        EXPECT_EQ(world.TakeLog(), (Lines{"again " + name, "other " + name}));
+    }
+}
+
+TEST(Events, AnEndlessChainOfDueEventsGoesOnInTheNextTick)
+{
+    for (const std::string registration :
+         {R"(RegisterTimeEvent(0, "Again");)", R"(RegisterPositionReached(0.0, 0.0, 0.0, 5.0, "Again");)"}) {
+        TestWorld world({.script = R"(void Init() { RegisterTimeEvent(1, "Again"); }
+                                      void Again() { AddScore(1); )" +
+                                   registration + "}"});
+        world.Tick();
+        const int32_t firstTick = world.pilot.MissionScore;
+        EXPECT_GT(firstTick, 1) << registration;
+        world.Tick();
+        EXPECT_GT(world.pilot.MissionScore, firstTick) << registration;
+    }
+}
+
 TEST(Results, TheLastOneWinsAndEndsTheMissionBeforeTheNextTicksEvents)
 {
     TestWorld world({.script = R"(

@@ -53,7 +53,8 @@ bool SKFighter::Update(G3DScene& /*scene*/, G3DCamera* /*camera*/)
     if (!Handle.Get())
         return false;  // the script that heard of its arrival has deleted it
 
-    TakeTimerDamage(StateTicks);
+    if (const std::optional<ObjectMessage> hit = TimerHit(StateTicks))
+        SKObject::OnEvent(*hit);  // there is nothing to dodge
     if (Aligned && CanUseWeapons)
         UseWeapons();
     Move();
@@ -71,10 +72,11 @@ void SKFighter::UseWeapons()
         FireIfInRange();
 }
 
-void SKFighter::TakeTimerDamage(int32_t ticks)
+std::optional<ObjectMessage> SKFighter::TimerHit(int32_t ticks) const
 {
-    if (TimerDamage != 0 && ticks % TimerDamagePeriod == 0)
-        OnEvent(ObjectMessage::LaserHit({TimerDamage, HitKind::SilentHull}));
+    if (TimerDamage == 0 || ticks % TimerDamagePeriod != 0)
+        return std::nullopt;
+    return ObjectMessage::LaserHit({TimerDamage, HitKind::SilentHull});
 }
 
 void SKFighter::SetAIState(AIMode state)

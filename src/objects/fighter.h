@@ -54,8 +54,8 @@ protected:
     static constexpr Fixed JumpAcceleration = ToFixed(0.1875);
 
     void RemoveTarget() override;
-    // On every tenth of the given ticks.
-    void TakeTimerDamage(int32_t ticks);
+    // What TimerDamage deals the ship on every tenth of the given ticks.
+    std::optional<ObjectMessage> TimerHit(int32_t ticks) const;
 
     // Missiles (fighter_missiles.cpp).
 

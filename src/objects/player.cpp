@@ -63,7 +63,8 @@ bool SKPlayer::Update(G3DScene& /*scene*/, G3DCamera* /*camera*/)
 
     if (!Exploding) {
         Steer();
-        TakeTimerDamage(MissileTicks);
+        if (const std::optional<ObjectMessage> hit = TimerHit(MissileTicks))
+            OnEvent(*hit);
     }
     IsInCrosshair(GetTarget());
     return true;

@@ -198,6 +198,16 @@ TEST(Fighter, TimerDamageWearsItDownEveryTenTicks)
     EXPECT_EQ(fighter.MaxHull - fighter.Hull, 21);
 }
 
+TEST(Fighter, TimerDamageDoesNotDriveItFromItsDestination)
+{
+    TestWorld world({.hasPlayer = false});
+    auto& courier = world.Spawn<SKFighter>("Fighter");
+    GiveTarget(courier, world.Spawn("Crate", "", 0, 0, 15));
+    TestWorld::Configure(courier, "AIStatus = 10\nTimerDamage = 1");
+
+    EXPECT_TRUE(world.TickUntil([&] { return courier.GetAIState() != AI_GOTO; }, 200));
+}
+
 TEST(Fighter, ShieldGlowsForTwelveFramesAfterAHitThatItStops)
 {
     TestWorld world;

@@ -32,7 +32,7 @@ void SKScene::UpdateAll()
 {
     ++TickCount;
     if (TickCount % 2 == 1)
-        RunCollisionPass(*this);
+        ResolveCollisions(*this);
     UpdateObjects();
     UpdateShots();
     UpdateEffects();

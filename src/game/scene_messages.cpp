@@ -17,6 +17,17 @@ constexpr int32_t LoudestEffect = 255;
 constexpr int32_t InaudibleVolume = 10;
 constexpr int32_t ChatterSounds = 7;
 
+// The time to read a text: so many ticks a character, and so many more to notice it.
+struct ReadingPace {
+    int32_t TicksFor(std::string_view text) const { return static_cast<int32_t>(text.size()) * perCharacter + extra; }
+
+    int32_t perCharacter;
+    int32_t extra;
+};
+
+constexpr ReadingPace LogPace{2, 70};
+constexpr ReadingPace RadioPace{3, 100};
+
 // The pilot's name as a speaker would say it: "JOHN" becomes "John".
 std::string SpokenName(std::string_view name)
 {
@@ -61,7 +72,7 @@ void SKScene::NextLogLine()
         return;
     LogLine = std::move(LogQueue.front());
     LogQueue.erase(LogQueue.begin());
-    LogTimer = (static_cast<int32_t>(LogLine.size()) + 35) * 2;
+    LogTimer = LogPace.TicksFor(LogLine);
     PlaySoundAt(Player, u"sounds/ingame/message2.wav", LogVolume);
 }
 
@@ -72,7 +83,7 @@ void SKScene::RadioMessage(int32_t portrait, std::string_view text, std::string_
     GetBattle().MakeRoomForRadio();
 
     text = text.substr(0, MaxTextLength);
-    RadioTimer = static_cast<int32_t>(text.size()) * 3 + 100;
+    RadioTimer = RadioPace.TicksFor(text);
     RadioPortrait = portrait;
     RadioText = AddressedTo(SpokenName(Pilot.Name), text).substr(0, MaxTextLength);
 

@@ -112,7 +112,7 @@ void SKScene::DestroyGroup(std::string_view group, bool explode)
             continue;
         if (Player && Player->GetTarget() == &object)
             Player->SetTarget(nullptr);
-        PlaySoundAt(&object, u"sounds/ingame/fighter_exp.wav", BlastVolume);
+        PlaySoundAt(&object, SKObject::BlastSound, BlastVolume);
         object.SpawnBlast();
         DeleteObject(object);
     }

@@ -44,7 +44,7 @@ bool SKCapitalShip::Update(G3DScene& /*scene*/, G3DCamera* /*camera*/)
 
         if (AIState == AI_GOTO && GetTarget())
             Approach(*GetTarget());
-        if (!Handle.Get())
+        if (IsDeleted())
             return false;  // the script that heard of its arrival has deleted it
 
         UpdateTurrets();
@@ -94,7 +94,7 @@ void SKCapitalShip::FireTurret(const Vec3L& turret, const SKObject& target)
     direction.y += Jitter();
     direction.z += Jitter();
 
-    Scene.PlaySoundAt(this, LaserSound, 128);
+    Scene.PlaySoundAt(this, LaserSound, LaserVolume);
     Scene.Add(std::make_unique<LaserBolt>(*this, turret, direction.Normalize(), TurretBoltSpeed));
 }
 

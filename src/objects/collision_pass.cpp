@@ -200,7 +200,7 @@ private:
 
 }  // namespace
 
-void RunCollisionPass(SKScene& scene)
+void ResolveCollisions(SKScene& scene)
 {
     CollisionPass(scene).Run();
 }

@@ -4,4 +4,4 @@ class SKScene;
 
 // Finds the objects that touch and lets them pick up or damage each other, and tells those that avoid
 // collisions which way to turn.
-void RunCollisionPass(SKScene& scene);
+void ResolveCollisions(SKScene& scene);

@@ -50,7 +50,7 @@ bool SKFighter::Update(G3DScene& /*scene*/, G3DCamera* /*camera*/)
 
     if (AIState != AI_NONE && !EvadeStep())
         Think();
-    if (!Handle.Get())
+    if (IsDeleted())
         return false;  // the script that heard of its arrival has deleted it
 
     if (const std::optional<ObjectMessage> hit = TimerHit(StateTicks))

@@ -10,6 +10,7 @@ constexpr Fixed MinMissileRange = ToFixed(6);
 constexpr Fixed MaxMissileRange = ToFixed(48);
 constexpr Vec3 RightRail{ToFixed(0.3), ToFixed(0.2), ToFixed(0.5)};
 constexpr Vec3 LeftRail{-RightRail.x, RightRail.y, RightRail.z};
+constexpr int32_t LaunchVolume = 256;
 
 // 30 to 37 ticks.
 int32_t RandomCooldown()
@@ -49,7 +50,7 @@ void SKFighter::LaunchMissile(const SKObject* target, std::string_view templateN
 
     LockState = LockStatus::Locking;
     LockCounter = 0;
-    Scene.PlaySoundAt(this, u"sounds/ingame/rocket1.wav", 256);
+    Scene.PlaySoundAt(this, u"sounds/ingame/rocket1.wav", LaunchVolume);
 }
 
 bool SKFighter::CanLock(const SKObject& /*target*/) const

@@ -10,10 +10,6 @@ constexpr Fixed SightTolerance = 6799;  // the sine of some 6 degrees
 constexpr Fixed LeadAllowance = ToFixed(2.2);
 
 constexpr int32_t BlastVolume = 128;
-constexpr int32_t DebrisPeriod = 3;
-constexpr int32_t DebrisUntil = 100;
-constexpr int32_t BlastAt = 110;
-constexpr int32_t GoneAt = 150;
 
 }  // namespace
 
@@ -65,7 +61,7 @@ bool SKMine::Steer()
 
 void SKMine::Explode()
 {
-    ExplosionChannel = Scene.PlaySoundAt(this, u"sounds/ingame/fighter_exp.wav", BlastVolume);
+    ExplosionChannel = Scene.PlaySoundAt(this, BlastSound, BlastVolume);
     Exploding = true;
     RenderObject = true;
     ExplosionTicks = 0;
@@ -75,17 +71,6 @@ void SKMine::Explode()
 
 bool SKMine::ExplosionTick()
 {
-    ++ExplosionTicks;
-    if (System != 0)
-        Move();
     Scene.SetChannelVolumeAt(*this, ExplosionChannel, BlastVolume);
-    Tumble();
-
-    if (ExplosionTicks < DebrisUntil && ExplosionTicks % DebrisPeriod == 0)
-        SpawnDebris(ExplosionAnim.get(), ExplosionTicks);
-    if (ExplosionTicks == BlastAt) {
-        RenderObject = false;
-        SpawnBlast();
-    }
-    return ExplosionTicks == GoneAt;
+    return WreckTick(++ExplosionTicks, {.DebrisUntil = 100, .Blast = 110, .End = 150}, ExplosionAnim.get());
 }

@@ -22,7 +22,7 @@ struct Impact {
     HitKind Kind = HitKind::Hull;
 };
 
-// What an object or an effect is told. It is handled at once and never kept.
+// What an object is told. It is handled at once and never kept.
 struct ObjectMessage {
     static ObjectMessage LaserHit(Impact impact, const Vec3& point = {}, SKObject* shooter = nullptr)
     {

@@ -97,6 +97,10 @@ struct ObjectGuns {
 };
 
 inline constexpr int32_t LaserColorScale = 512;
+inline constexpr int32_t LaserVolume = 128;
+
+// How far the player's ship scans, locks on and helps to aim.
+inline constexpr Fixed SensorRange = ToFixed(31.25);
 
 // What laser bolts hit. Between objects the draw mode decides instead.
 enum class HitShape { None, Sphere, Mesh };

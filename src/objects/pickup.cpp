@@ -3,8 +3,6 @@
 #include "game/scene.h"
 #include "objects/property_values.h"
 
-#include <algorithm>
-
 SKNULL::SKNULL(SKScene& scene) : SKObject(scene)
 {
     CollisionShape = HitShape::Sphere;
@@ -49,5 +47,5 @@ void SKHeal::SetProperty(const DefKey& key, PropertyId id)
 void SKHeal::OnPickedUp(SKObject& picker)
 {
     SKNULL::OnPickedUp(picker);
-    picker.Shield = static_cast<int32_t>(std::min<int64_t>(int64_t{picker.Shield} + HealShield, picker.MaxShield));
+    picker.ChargeShield(HealShield);
 }

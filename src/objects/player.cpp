@@ -8,7 +8,12 @@
 
 namespace {
 
+constexpr int32_t RefusalVolume = 255;
+constexpr int32_t HitVolume = 96;
+
 constexpr int32_t LowShield = 1000;  // from here down a hit flashes red
+constexpr int32_t FaintestFlash = 4;
+constexpr int32_t FlashLevels = 4;
 constexpr int32_t FlashTicksPerLevel = 10;
 
 constexpr Vec3 DeathViewOffset{0, ToFixed(-0.25), ToFixed(-0.9)};
@@ -79,7 +84,7 @@ void SKPlayer::HudCommand(uint32_t heldBits, KeyEvent event, uint32_t keyBits)
         case ControlNextWeapon: NextWeapon(); break;
         case ControlFire:
             if (!IsWeaponAvailable())
-                Scene.PlaySoundAt(this, u"sounds/ingame/notavailable1.wav", 255);
+                Scene.PlaySoundAt(this, u"sounds/ingame/notavailable1.wav", RefusalVolume);
             break;
         }
     }
@@ -111,14 +116,15 @@ void SKPlayer::RemoveTarget()
 void SKPlayer::FlashScreen()
 {
     const bool inDanger = Shield <= LowShield;
-    Scene.GetBattle().SetFadeLayer(inDanger ? 255 : 0, 0, inDanger ? 0 : 255, 4 + Rand() % 4, FlashTicksPerLevel);
+    const int32_t level = FaintestFlash + Rand() % FlashLevels;
+    Scene.GetBattle().SetFadeLayer(inDanger ? 255 : 0, 0, inDanger ? 0 : 255, level, FlashTicksPerLevel);
 }
 
 // Unlike other ships' shields, the player's is no help against bolts that attack the systems.
 void SKPlayer::TakeLaserHit(const ObjectMessage& hit)
 {
     if (hit.Kind != HitKind::SilentHull)
-        Scene.PlaySoundAt(this, u"sounds/ingame/laserhit1.wav", 96);
+        Scene.PlaySoundAt(this, u"sounds/ingame/laserhit1.wav", HitVolume);
     if (Invulnerable || (hit.Other && hit.Other->Group == Group))
         return;
 
@@ -163,7 +169,7 @@ bool SKPlayer::ExplosionTick()
     ExplosionStep = step;  // the short explosion does not count its ticks
 
     if (Camera) {
-        Turn(Mat3::RotationZ(1));
+        Yaw(1);
         Camera->Position += Orientation * DeathViewDrift;
     }
 

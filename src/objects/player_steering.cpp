@@ -98,7 +98,7 @@ SKPlayer::TurnAmount SKPlayer::KeyTurn()
 
     const int32_t agility = Agility[DifficultyLevel()];
     YawRate = NextKeyRate(YawRate, InputBits & ControlLeft, InputBits & ControlRight, agility, YawDrag);
-    YawRate = std::min(YawRate, agility * KeyRateLimit);
+    YawRate = std::min(YawRate, agility * KeyRateLimit);  // the pad may have left it higher
     PitchRate = NextKeyRate(PitchRate, InputBits & ControlUp, InputBits & ControlDown, agility, PitchDrag);
     return {Limited(2 * YawRate, ToFixed(MaxDx)), Limited(2 * PitchRate, ToFixed(MaxDz))};
 }
@@ -109,7 +109,7 @@ void SKPlayer::ApplyTurn(TurnAmount turn)
     const int32_t pitchSteps = FixedToInt(turn.Pitch);
     const int32_t yawSteps = FixedToInt(turn.Yaw);
 
-    Turn(Mat3::RotationX(pitchSign * pitchSteps));
+    Pitch(pitchSign * pitchSteps);
     Turn(Mat3::RotationY(yawSteps));
     if (Scene.Background)
         Scene.Background->ScrollTunnel(yawSteps >> 1, pitchSign * (pitchSteps >> 1));

@@ -6,9 +6,8 @@
 
 namespace {
 
-// The ship's sensors measure in 64ths of a unit.
-constexpr int32_t SensorShift = 10;
-constexpr int32_t SensorRange = ToFixed(31.25) >> SensorShift;
+// A lock reaches one step of the sensors, a 64th of a unit, further than a scan.
+constexpr Fixed LockRange = SensorRange + FixedOne / 64;
 
 constexpr Fixed AheadCosine = 55000;                   // some 33 degrees off the nose
 constexpr Fixed LockCosine[] = {63000, 63500, 64500};  // by difficulty: some 16, 14 and 10 degrees
@@ -48,14 +47,13 @@ void SKPlayer::UpdateLock()
 void SKPlayer::Scan(SKObject& target) const
 {
     const int64_t distance = DistanceBetween(*this, target);
-    if (distance < target.ScanRadius && distance >> SensorShift < SensorRange)
+    if (distance < target.ScanRadius && distance < SensorRange)
         target.Scanned = true;
 }
 
 bool SKPlayer::CanLock(const SKObject& target) const
 {
-    return DistanceBetween(*this, target) >> SensorShift <= SensorRange &&
-           CosineOffNose(*this, target) > LockCosine[DifficultyLevel()];
+    return DistanceBetween(*this, target) < LockRange && CosineOffNose(*this, target) > LockCosine[DifficultyLevel()];
 }
 
 bool SKPlayer::IsAhead(const SKObject& other) const

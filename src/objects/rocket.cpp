@@ -8,6 +8,7 @@
 
 namespace {
 
+constexpr int32_t BlastVolume = 320;
 constexpr Fixed ExhaustSize = ToFixed(4);
 constexpr int32_t ExhaustScale = 512;
 
@@ -15,7 +16,7 @@ constexpr int32_t ExhaustScale = 512;
 
 SKRocket::SKRocket(SKScene& scene) : SKObject(scene)
 {
-    ExplosionVolume = 320;
+    ExplosionVolume = BlastVolume;
     CollisionShape = HitShape::Sphere;
     LaserCollide = false;
     IsObstacle = false;
@@ -42,7 +43,7 @@ void SKRocket::Steer(const SKObject& target)
 
     const Vec3 aim = InOwnAxes(*this, lead->Direction);
     Turn(Mat3::RotationY(EasedTurnRate(aim.x, MaxDz, MaxDzSine)));
-    Turn(Mat3::RotationX(EasedTurnRate(aim.y, MaxDx, MaxDxSine)));
+    Pitch(EasedTurnRate(aim.y, MaxDx, MaxDxSine));
 }
 
 // The next damage step starts the explosion.

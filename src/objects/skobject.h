@@ -84,6 +84,8 @@ public:
 
     // Shield, hull and systems return to their maxima.
     void Repair();
+    // Up to its maximum.
+    void ChargeShield(int32_t points);
     virtual void OnEvent(const ObjectMessage& message);
     // The attacker may be null.
     virtual void OnAttacked(SKObject* attacker);
@@ -97,6 +99,8 @@ public:
     virtual void SetEvadePoint(const Vec3* /*push*/) {}
 
     // Death (skobject_explosion.cpp).
+
+    static constexpr std::u16string_view BlastSound = u"sounds/ingame/fighter_exp.wav";
 
     // Recharges, starts the explosion or carries it on. False when the object is finished.
     bool UpdateDamage();
@@ -136,11 +140,17 @@ protected:
     // Takes damage from the shield, and what that cannot stop from the hull or the systems. True if it stopped all.
     bool Absorb(int32_t damage, HitKind kind);
 
-    // One tick of the constant spin, and of a wreck's slow tumble.
+    // One tick of the constant spin.
     void Spin();
-    void Tumble();
-    // A flash on a random vertex of the hull, which starts the larger the later in the explosion it is.
-    void SpawnDebris(const CSprite* pattern, int32_t step);
+
+    // The ticks of an explosion that takes its time.
+    struct WreckTiming {
+        int32_t DebrisUntil;
+        int32_t Blast;
+        int32_t End;
+    };
+    // The wreck drifts, tumbles and flashes until the blast hides it. True at the end.
+    bool WreckTick(int32_t step, const WreckTiming& timing, const CSprite* debris);
 
     std::unique_ptr<CSprite> ExplosionAnim;  // the patterns that the effects copy; either may be null
     std::unique_ptr<CSprite> HitAnim;
@@ -160,10 +170,11 @@ private:
 
     void Recharge();
     bool LongExplosionTick();
+    void SpawnDebris(const CSprite* pattern, int32_t step);
     std::weak_ptr<const CSprite> SpawnFlash(const CSprite* pattern, const EffectAnchor& anchor, Fixed size,
                                             int32_t scale);
 
-    void FireGun(int32_t gun, const SKObject* target);
+    void FireGuns(int32_t first, int32_t count, const SKObject* target);
 
     void DrawDistantMarker(const G3DCamera& camera) const;
     void DrawBlinkLights(G3DCamera& camera);

@@ -61,9 +61,14 @@ void SKObject::Repair()
     System = MaxSystem;
 }
 
+void SKObject::ChargeShield(int32_t points)
+{
+    Shield = std::min(Saturated(int64_t{Shield} + points), MaxShield);
+}
+
 void SKObject::Recharge()
 {
-    Shield = std::min(Saturated(int64_t{Shield} + ShieldCharge), MaxShield);
+    ChargeShield(ShieldCharge);
     if (FireCooldown > 0)
         --FireCooldown;
 }

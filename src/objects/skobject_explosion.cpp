@@ -7,18 +7,7 @@
 
 namespace {
 
-constexpr std::u16string_view ShortExplosionSound = u"sounds/ingame/fighter_exp.wav";
 constexpr std::u16string_view LongExplosionSound = u"sounds/ingame/capitalship_exp.wav";
-
-// The ticks of a long explosion.
-struct ExplosionTiming {
-    int32_t debrisUntil;
-    int32_t blast;
-    int32_t end;
-};
-
-constexpr ExplosionTiming CommonTiming{80, 100, 130};
-constexpr ExplosionTiming GrandTiming{140, 180, 220};
 
 constexpr int32_t TicksPerDebris = 3;
 constexpr int32_t DebrisScalePerTick = 24;
@@ -41,8 +30,7 @@ bool SKObject::UpdateDamage()
 
 void SKObject::StartExplosion()
 {
-    ExplosionChannel =
-        Scene.PlaySoundAt(this, IsLongExplosion ? LongExplosionSound : ShortExplosionSound, ExplosionVolume);
+    ExplosionChannel = Scene.PlaySoundAt(this, IsLongExplosion ? LongExplosionSound : BlastSound, ExplosionVolume);
     Exploding = true;
     if (IsLongExplosion) {
         RenderObject = true;
@@ -67,21 +55,29 @@ bool SKObject::ExplosionTick()
     return !fireball || !fireball->IsAnimating();
 }
 
+// The player's wreck stays until the battle screen ends the mission or revives it.
 bool SKObject::LongExplosionTick()
+{
+    constexpr WreckTiming Common{.DebrisUntil = 80, .Blast = 100, .End = 130};
+    constexpr WreckTiming Grand{.DebrisUntil = 140, .Blast = 180, .End = 220};
+
+    return WreckTick(++ExplosionStep, IsCapital || IsPlayer ? Grand : Common, HitAnim.get()) && !IsPlayer;
+}
+
+bool SKObject::WreckTick(int32_t step, const WreckTiming& timing, const CSprite* debris)
 {
     if (System != 0)
         Move();
-    Tumble();
+    Yaw(1);
+    Pitch(1);
 
-    const ExplosionTiming& timing = IsCapital || IsPlayer ? GrandTiming : CommonTiming;
-    const int32_t step = ++ExplosionStep;
-    if (step < timing.debrisUntil && step % TicksPerDebris == 0)
-        SpawnDebris(HitAnim.get(), step);
-    if (step == timing.blast) {
+    if (step < timing.DebrisUntil && step % TicksPerDebris == 0)
+        SpawnDebris(debris, step);
+    if (step == timing.Blast) {
         RenderObject = false;
         SpawnBlast();
     }
-    return step == timing.end && !IsPlayer;
+    return step == timing.End;
 }
 
 std::weak_ptr<const CSprite> SKObject::SpawnBlast()
@@ -89,6 +85,7 @@ std::weak_ptr<const CSprite> SKObject::SpawnBlast()
     return SpawnFlash(ExplosionAnim.get(), EffectAnchor::At(Position), ExplosionRadius, FlashScale);
 }
 
+// A flash on a random vertex of the hull, which starts the larger the later in the explosion it is.
 void SKObject::SpawnDebris(const CSprite* pattern, int32_t step)
 {
     const G3DModel* model = GetNearModel();

@@ -10,14 +10,12 @@
 namespace {
 
 constexpr int32_t GunCount = 4;
-constexpr int32_t VolleyVolume = 128;
 constexpr Fixed BoltOverspeed = ToFixed(1.2);  // on top of the ship's own speed
 
 // How far the guns sit from the centre, as what the ship's x and y axes are divided by.
 constexpr Fixed GunSpreadX = ToFixed(4);
 constexpr Fixed GunSpreadY = ToFixed(8);
 
-constexpr Fixed AimRange = ToFixed(31.25);
 constexpr Fixed CrosshairCosine = ToFixed(0.96);
 constexpr Fixed AimAssistCosine[] = {63000, 64000, 64500};  // by difficulty
 
@@ -49,7 +47,7 @@ std::optional<Bearing> SightEnemy(const Vec3L& from, const Vec3& forward, Fixed 
         return std::nullopt;
 
     const Bearing bearing = BearingOf(from, target->Position);
-    if (bearing.distance >= AimRange || Vec3L::Dot(Vec3L::FromVec3(forward), bearing.direction) <= coneCosine)
+    if (bearing.distance >= SensorRange || Vec3L::Dot(Vec3L::FromVec3(forward), bearing.direction) <= coneCosine)
         return std::nullopt;
     return bearing;
 }
@@ -85,7 +83,7 @@ int32_t SKObject::FireVolley(std::u16string_view sound, const SKObject* target)
     if (FireCooldown > 0)
         return 0;
     if (!sound.empty())
-        Scene.PlaySoundAt(this, sound, VolleyVolume);
+        Scene.PlaySoundAt(this, sound, LaserVolume);
 
     const int32_t count = GunsPerVolley(GunNum, FireMode);
     if (count == 0)
@@ -93,25 +91,26 @@ int32_t SKObject::FireVolley(std::u16string_view sound, const SKObject* target)
 
     const int32_t volleysPerRound = GunCount / count;
     const int32_t volley = GunIndex % volleysPerRound;
-    for (int32_t gun = volley * count; gun < (volley + 1) * count; ++gun)
-        FireGun(gun, target);
+    FireGuns(volley * count, count, target);
     if (volleysPerRound > 1)
         GunIndex = (volley + 1) % volleysPerRound;
     FireCooldown = FireRate;
     return count;
 }
 
-void SKObject::FireGun(int32_t gun, const SKObject* target)
+void SKObject::FireGuns(int32_t first, int32_t count, const SKObject* target)
 {
     const Vec3 across = Orientation.GetColumn(0).Quotient(GunSpreadX);
     const Vec3 down = Orientation.GetColumn(1).Quotient(GunSpreadY);
-    const Vec3L muzzle = Position + (gun % 2 == 0 ? across : -across) + (gun < 2 ? down : -down);
-
     const Fixed speed = Speed + BoltOverspeed;
     const bool assisted = Scene.Settings.AutoTarget && Scene.GetDifficulty() < Difficulty::Hard;
-    const Vec3 direction = assisted ? AimLead(muzzle, Forward(), speed, target) : Forward();
-    Scene.Add(std::make_unique<LaserBolt>(*this, muzzle, direction, speed));
-    ++ShotCount;
+
+    for (int32_t gun = first; gun < first + count; ++gun) {
+        const Vec3L muzzle = Position + (gun % 2 == 0 ? across : -across) + (gun < 2 ? down : -down);
+        const Vec3 direction = assisted ? AimLead(muzzle, Forward(), speed, target) : Forward();
+        Scene.Add(std::make_unique<LaserBolt>(*this, muzzle, direction, speed));
+        ++ShotCount;
+    }
 }
 
 Vec3 SKObject::AimLead(const Vec3L& gun, const Vec3& forward, Fixed boltSpeed, const SKObject* target) const

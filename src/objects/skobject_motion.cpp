@@ -41,12 +41,6 @@ void SKObject::Spin()
     Turn(Mat3::RotationZ(FixedToInt(Rotation.z)));
 }
 
-void SKObject::Tumble()
-{
-    Yaw(1);
-    Pitch(1);
-}
-
 void SKObject::Move()
 {
     if (Spinning)

@@ -29,7 +29,7 @@ SpriteEffect::SpriteEffect(const EffectAnchor& anchor, Fixed size, int32_t scale
     : Size(size), Scale(scale), Parent(anchor.Parent), Offset(anchor.Offset)
 {
     Position = anchor.Point;
-    FollowParent();
+    UpdateAttachedPosition();
     TakeClip(camera);
 }
 
@@ -55,7 +55,7 @@ void SpriteEffect::TakeClip(const G3DCamera* camera)
         Clip.area = camera->Viewport;
 }
 
-void SpriteEffect::FollowParent()
+void SpriteEffect::UpdateAttachedPosition()
 {
     if (const SKObject* parent = Parent.Get())
         Position = parent->ToWorld(Offset);
@@ -65,7 +65,7 @@ void SpriteEffect::FollowParent()
 
 void SpriteEffect::Draw(G3DScene& scene, G3DCamera& camera)
 {
-    FollowParent();
+    UpdateAttachedPosition();
     const Vec3L offset = Position - camera.Position;
     if (!Alive || !offset.IsWithin(FarthestEffect))
         return;
@@ -106,7 +106,7 @@ CSprite* SpriteEffect::ZoomedSprite(Fixed depth)
 
 bool SpriteEffect::Update(G3DScene& /*scene*/, G3DCamera* /*camera*/)
 {
-    FollowParent();
+    UpdateAttachedPosition();
     if (Sprite)
         Sprite->Animate();
     return Alive;

@@ -51,7 +51,7 @@ private:
     SpriteEffect(const EffectAnchor& anchor, Fixed size, int32_t scale, const G3DCamera* camera);
 
     void TakeClip(const G3DCamera* camera);
-    void FollowParent();
+    void UpdateAttachedPosition();
     CSprite* ZoomedSprite(Fixed depth);
 
     BlitClip Clip{};

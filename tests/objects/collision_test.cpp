@@ -21,7 +21,7 @@ struct Witness : SKObject {
 
 class Collision : public testing::Test {
 protected:
-    void Pass() { RunCollisionPass(*world.scene); }
+    void Pass() { ResolveCollisions(*world.scene); }
 
     TestWorld world{{.hasPlayer = false}};
 };
@@ -163,7 +163,7 @@ TEST(PlayerCollision, ItsRocketBurstsOnAnAllyWithoutHarmOrOffence)
     ally.whenAttacked = [] { ADD_FAILURE(); };
     SKObject& rocket = world.Spawn("Rocket", "", 0, 0, 20);
     rocket.Owner = &world.Player();
-    RunCollisionPass(*world.scene);
+    ResolveCollisions(*world.scene);
     EXPECT_EQ(std::tuple(ally.Hull, rocket.Hull), std::tuple(100, 0));
 }
 

@@ -95,10 +95,10 @@ private:
     Rect TurnedBox() const
     {
         Rect corners;
-        for (const int64_t u : {-w / 2 * zoom, w / 2 * zoom}) {
-            for (const int64_t v : {-h / 2 * zoom, h / 2 * zoom}) {
-                const auto x = static_cast<int32_t>((u * Cos() + v * Sin()) / 1024 / FixedOne);
-                const auto y = static_cast<int32_t>((v * Cos() - u * Sin()) / 1024 / FixedOne);
+        for (const int64_t u : {-w * zoom, w * zoom}) {
+            for (const int64_t v : {-h * zoom, h * zoom}) {
+                const auto x = static_cast<int32_t>((u * Cos() + v * Sin()) / 2 / 1024 / FixedOne);
+                const auto y = static_cast<int32_t>((v * Cos() - u * Sin()) / 2 / 1024 / FixedOne);
                 corners = {std::min(corners.left, x), std::min(corners.top, y), std::max(corners.right, x),
                            std::max(corners.bottom, y)};
             }
@@ -283,6 +283,7 @@ TEST_F(Blit, PlacesAndSizesThePicture)
         {GRAB_RIGHT | GRAB_HCENTER | GRAB_BOTTOM, 10, 1024, 30, {30, 20, 40, 30}},
         {RZ_ZOOMED, 10, 2048, 30, {30, 30, 50, 50}},
         {RZ_ROTOZOOMED, 10, 1024, 30, {26, 26, 35, 35}},
+        {RZ_ROTOZOOMED, 11, 1536, 30, {23, 23, 38, 37}},
         {RZ_ZOOMED, 10, -1024, 30, {}},
         {RZ_HQZOOMED | GRAB_CENTER, 3000, INT32_MAX, INT32_MIN, WholeCanvas},
         {RZ_ROTOZOOMED, 3000, INT32_MAX, INT32_MAX, WholeCanvas},

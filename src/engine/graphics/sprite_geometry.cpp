@@ -30,12 +30,12 @@ Extent ZoomedSize(const CSprite& sprite)
 
 Extent TurnedReach(const CSprite& sprite)
 {
-    const int64_t halfWidth = sprite.GetWidth() / 2 * ZoomOf(sprite);
-    const int64_t halfHeight = sprite.GetHeight() / 2 * ZoomOf(sprite);
+    const int64_t width = sprite.GetWidth() * ZoomOf(sprite);
+    const int64_t height = sprite.GetHeight() * ZoomOf(sprite);
     const int32_t cosine = std::abs(FixedCosDeg(sprite.GetAngle()));
     const int32_t sine = std::abs(FixedSinDeg(sprite.GetAngle()));
-    constexpr int32_t Shift = FixedShift + ZoomShift;
-    return {(halfWidth * cosine + halfHeight * sine) >> Shift, (halfWidth * sine + halfHeight * cosine) >> Shift};
+    const auto halfInPixels = [](int64_t length) { return length / 2 >> (FixedShift + ZoomShift); };
+    return {halfInPixels(width * cosine + height * sine), halfInPixels(width * sine + height * cosine)};
 }
 
 Extent GrabPoint(BlitFlags flags, Extent size)

@@ -90,6 +90,8 @@ TEST_F(Instructions, PushAndCastConstants)
         {{'C', 4, 65}, "char 65"},
         {{'S', "hi"}, "string hi"},
         {{F(1e30), 'K', 0}, "long 2147483647"},
+        {{F(-1e30), 'K', 0}, "long -2147483648"},
+        {{F(0), F(0), '/', 'K', 0}, "long 0"},
         {{C(0), 'K', 2}, "string "},
         {{F(2.5), 'K', 6}, "float 2.5"},
     });

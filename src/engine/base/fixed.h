@@ -14,12 +14,14 @@ constexpr Fixed ToFixed(int32_t whole)
     return whole << FixedShift;
 }
 
-// Truncates toward zero. Values beyond the range stop at its ends, on every machine alike.
+// Truncates toward zero. On every machine alike, values beyond the range stop at its ends and a NaN gives 0.
 constexpr int32_t TruncateToInt(double value)
 {
     if (value >= INT32_MAX)
         return INT32_MAX;
-    return value > INT32_MIN ? static_cast<int32_t>(value) : INT32_MIN;
+    if (value > INT32_MIN)
+        return static_cast<int32_t>(value);
+    return value < 0 ? INT32_MIN : 0;
 }
 
 constexpr Fixed ToFixed(double value)

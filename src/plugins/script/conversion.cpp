@@ -1,26 +1,17 @@
 #include "plugins/script/conversion.h"
 
+#include "engine/base/fixed.h"
 #include "plugins/script/script_error.h"
 #include "plugins/script/value_text.h"
 
-#include <algorithm>
-#include <cmath>
-#include <limits>
 #include <string>
 
 namespace {
 
-// Saturates, since processors disagree about a number that doesn't fit.
-int32_t Truncate(double number)
-{
-    using Limits = std::numeric_limits<int32_t>;
-    return std::isnan(number) ? 0 : static_cast<int32_t>(std::clamp<double>(number, Limits::min(), Limits::max()));
-}
-
 int32_t WordOf(const VMValue& value)
 {
     switch (value.Type()) {
-    case VMType::Float: return Truncate(value.Real());
+    case VMType::Float: return TruncateToInt(value.Real());
     case VMType::String: return LeadingLong(value.Text());
     default: return value.Word();
     }

@@ -34,10 +34,10 @@ TEST_F(Sprites, StartAsTheirDefinitionSaysAndShareIt)
                 "DefFlags = BLT_LIGHTEN | ALPHA_PIXEL | GRAB_CENTER\nDefAlpha = 9\nDefZoom = 512\nDefPhase = 2\n"
                 "DefRotate = 0x5A0000\nbmpflags = GRAYSCALE");
     {
-        CSprite original(u"a.spr");
-        original.SetPosition(5, 6, 7);
-        original.SetAlpha(1);
-        const CSprite copy(original);
+        CSprite model(u"a.spr");
+        model.SetPosition(5, 6, 7);
+        model.SetAlpha(1);
+        const CSprite copy(model);
         EXPECT_EQ(copy.GetDefinition(), CSprite(u"a.SPR").GetDefinition());
         EXPECT_EQ(copy.GetFlags(), BLT_LIGHTEN | GRAB_CENTER) << "the image has no alpha plane";
         EXPECT_EQ(std::tuple(copy.GetX(), copy.GetWidth(), copy.GetHeight(), copy.GetFrame()), std::tuple(0, 6, 4, 2));

@@ -14,7 +14,6 @@ public:
     uint8_t U8() { return static_cast<uint8_t>(Unsigned(1)); }
     uint16_t U16() { return static_cast<uint16_t>(Unsigned(2)); }
     uint32_t U32() { return static_cast<uint32_t>(Unsigned(4)); }
-    int8_t I8() { return static_cast<int8_t>(U8()); }
     int16_t I16() { return static_cast<int16_t>(U16()); }
     int32_t I32() { return static_cast<int32_t>(U32()); }
     float F32() { return std::bit_cast<float>(U32()); }
@@ -58,7 +57,6 @@ public:
     }
 
     bool Failed() const { return failed; }
-    size_t Position() const { return position; }
     size_t Remaining() const { return bytes.size() - position; }
 
 private:

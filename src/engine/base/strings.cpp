@@ -63,11 +63,6 @@ bool EqualsNoCase(std::u16string_view a, std::u16string_view b)
     return SameLetters(a, b);
 }
 
-bool StartsWithNoCase(std::string_view text, std::string_view prefix)
-{
-    return SameLetters(text.substr(0, prefix.size()), prefix);
-}
-
 std::string ToUpper(std::string_view text)
 {
     std::string upper(text);

@@ -16,7 +16,6 @@ std::string ToUtf8(std::u16string_view text);
 // Case means the 26 plain letters, whatever the locale.
 bool EqualsNoCase(std::string_view a, std::string_view b);
 bool EqualsNoCase(std::u16string_view a, std::u16string_view b);
-bool StartsWithNoCase(std::string_view text, std::string_view prefix);
 std::string ToUpper(std::string_view text);
 std::string ToLower(std::string_view text);
 

@@ -58,7 +58,6 @@ public:
     // Where the element leads; empty if nowhere.
     std::u16string GetLink() const { return link.value_or(u""); }
 
-    UIKind GetKind() const { return kind; }
     const UIElementSetup& GetSetup() const { return setup; }
     const Rect& GetBox() const { return box; }
     bool IsFocused() const { return focused; }

@@ -11,14 +11,14 @@ namespace {
 
 constexpr size_t MaxOemLength = 49;
 
-// The last entry that the OEM text contains decides.
+// The last entry that the OEM text contains, in any case, decides.
 constexpr struct {
     std::string_view text;
     DeviceModel model;
 } OemNames[] = {
     {"ASUS", DeviceModel::Asus},
     {"DELL AXIM X5", DeviceModel::AximX5},
-    {"DELL AXIM X30", DeviceModel::AximX30},
+    {"Dell AXIM X30", DeviceModel::AximX30},
     {"POCKET LOOX", DeviceModel::PocketLoox},
     {"HP IPAQ RZ17", DeviceModel::IpaqRz17},
     {"HP IPAQ HX21", DeviceModel::IpaqHx2},
@@ -84,7 +84,7 @@ DeviceModel DetectDeviceModel(std::u16string_view oemText)
     const std::string text = ToUpper(WStrToStr(oemText.substr(0, MaxOemLength)));
     DeviceModel model = DeviceModel::Unknown;
     for (const auto& name : OemNames) {
-        if (text.find(name.text) != std::string::npos)
+        if (text.find(ToUpper(name.text)) != std::string::npos)
             model = name.model;
     }
     return model;

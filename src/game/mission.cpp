@@ -55,6 +55,7 @@ SKMission::~SKMission() = default;
 
 bool SKMission::Load(std::u16string_view fileName)
 {
+    missionFileName = fileName;
     return missionFile.Load(fileName);
 }
 

@@ -24,6 +24,7 @@ public:
 
     // False when the file is missing.
     bool Load(std::u16string_view fileName);
+    const std::u16string& GetFileName() const { return missionFileName; }
     // Reads what the mission offers into the public members.
     void LoadSettings();
     // Only the first call loads.
@@ -67,6 +68,7 @@ private:
     void StartScript();
 
     Difficulty difficulty;
+    std::u16string missionFileName;
     CDefFile missionFile;
     CDefFile backgroundFile;
     CDefFile shipFile;

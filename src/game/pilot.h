@@ -18,6 +18,8 @@ struct SKPilot {
         MissionLaserHits = MissionMissileHits = MissionLaserKills = MissionMissileKills = 0;
     }
 
+    bool HasNewBestScore() const { return static_cast<uint32_t>(MissionScore) > static_cast<uint32_t>(BestScore); }
+
     std::string Name;
     int32_t Progress = 0;  // index of the next campaign mission
     ::Difficulty Difficulty = ::Difficulty::Easy;
@@ -32,7 +34,7 @@ struct SKPilot {
     int32_t MissileHits = 0;
     int32_t LaserKills = 0;
     int32_t MissileKills = 0;
-    int32_t BestScore = 0;  // scores are compared as unsigned numbers
+    int32_t BestScore = 0;
 
     // The rest is not saved.
     int32_t MissionRestarts = 0;

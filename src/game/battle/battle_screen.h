@@ -107,8 +107,8 @@ private:
     void OpenPauseMenu();
     void OnMenuKey(GameKey key);
     void OnMenuStylus(StylusEvent event, Point point);
-    void RunCommand(std::u16string_view command);
-    void Replay();
+    // False if the link is no command. Otherwise the mission, with its menus, may be gone.
+    bool RunCommand(std::u16string_view link);
     void ApplyVolumes();
 
     AppLink& App;

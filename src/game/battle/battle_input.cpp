@@ -105,7 +105,7 @@ void SKBattleScreen::TouchArea(StylusArea area, StylusEvent event, Point point)
         Scene->HyperJumpPressed(false);
         break;
     case StylusArea::Pause:
-        if (!pressed && hud.IsActive())
+        if (!pressed && hud.Active)
             OpenPauseMenu();
         break;
     case StylusArea::Fire:

@@ -2,8 +2,10 @@
 
 #include "engine/graphics/layer_group.h"
 #include "game/battle/layer_order.h"
+#include "game/hud/cockpit_file.h"
 #include "objects/player.h"
 #include "objects/space_dust.h"
+#include "render3d/scene/camera.h"
 
 namespace {
 
@@ -46,14 +48,14 @@ BattleView::BattleView(CLayerGroup& group, std::unique_ptr<SKScene> scene)
 
 void BattleView::BuildCockpit(const CDefFile& shipDef, std::string_view shipName)
 {
-    const GfxEntry cockpit = SKHud::ReadGfxEntry(shipDef, *Scene.Player, "cockpit");
-    CockpitLayer.CreateSprite(cockpit.file, cockpit.x, cockpit.y, 1);
+    const CockpitFile cockpit(shipDef, Scene.Player->Cockpit);
+    cockpit.AddSprite(CockpitLayer, "cockpit", 1);
 
-    const GfxEntry tubes = SKHud::ReadGfxEntry(shipDef, *Scene.Player, "tubes");
-    Group.AddLayerFull(TubesLayer.emplace(tubes.file, tubes.x, tubes.y), TubesZ);
+    const GfxEntry tubes = cockpit.ReadGfxEntry("tubes");
+    Group.AddLayerFull(TubesLayer.emplace(tubes.File, tubes.Position.x, tubes.Position.y), TubesZ);
 
-    Hud.Load(shipDef, shipName, Scene, Group);
-    Radar.SetFrameSprite(Hud.GetRadarFrame());
+    Hud.Load(cockpit, shipName, *Scene.Player, Group);
+    Radar.SetFrameSprite(&Hud.GetRadarFrame());
 }
 
 void BattleView::Refresh()
@@ -96,7 +98,7 @@ void BattleView::SetViewHeight(int32_t height)
 
 void BattleView::ShowCockpit(bool show)
 {
-    Hud.SetActive(show);
+    Hud.Active = show;
     Hud.SetVisible(show);
     TubesLayer->SetVisible(show);
     Radar.SetVisible(show);

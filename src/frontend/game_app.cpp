@@ -51,12 +51,8 @@ void BookCampaignMission(SKPilot& pilot, MissionStatus status)
             ++pilot.Progress;
         }
         break;
-    case MissionStatus::ShipLost:
-        ++pilot.ShipsLost;
-        break;
-    case MissionStatus::Failed:
-        ++pilot.Status2Count;
-        break;
+    case MissionStatus::ShipLost: ++pilot.ShipsLost; break;
+    case MissionStatus::Failed: ++pilot.Status2Count; break;
     }
 }
 

@@ -18,14 +18,6 @@ constexpr std::string_view SurvivalMission = "missions/skerrowpack/scenes/freega
 // By GameMode: where the menu opens.
 constexpr PageId HomePages[] = {PageId::Main, PageId::HQ, PageId::Replay, PageId::FreeGame};
 
-void RefillWeapons(SKMission& mission)
-{
-    for (WeaponRecord& weapon : mission.Weapons) {
-        const int32_t load = weapon.Kind == WeaponKind::Missile ? mission.FindWeapon(weapon.Name)->Load : 0;
-        weapon.Ammo = weapon.MaxAmmo = load;
-    }
-}
-
 }  // namespace
 
 SKMenuScreen::SKMenuScreen(Display& display, SKGameApp& app) : CScreen(display, SKGameApp::MenuScreenName), app(app)
@@ -151,7 +143,7 @@ void SKMenuScreen::Launch()
     // The covered screen stays on the display while the mission loads.
     RenderFrame();
 
-    RefillWeapons(*app.Mission);
+    app.Mission->RefillWeapons();
     FindPage(CurrentPage)->Leave();
     app.GetPilot().ResetMissionCounters();
     app.SwitchScreen(SKBattleScreen::Name, Mode);

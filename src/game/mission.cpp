@@ -96,6 +96,14 @@ void SKMission::LoadWeapons()
     DefaultLaser = file.ReadLaser("lasergun");
 }
 
+void SKMission::RefillWeapons()
+{
+    for (WeaponRecord& weapon : Weapons) {
+        const int32_t load = weapon.Kind == WeaponKind::Missile ? FindWeapon(weapon.Name)->Load : 0;
+        weapon.Ammo = weapon.MaxAmmo = load;
+    }
+}
+
 void SKMission::LoadTemplates()
 {
     const DefSection* section = missionFile.FindSection("$$Templates");

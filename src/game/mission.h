@@ -34,6 +34,8 @@ public:
 
     // The first of the Weapons that has this name, or null.
     WeaponRecord* FindWeapon(std::string_view name) const;
+    // Gives each of the Weapons its full load, for a launch.
+    void RefillWeapons();
 
     // Objects are made for this scene from now on. The mission must outlive it.
     void SetScene(SKScene& newScene);

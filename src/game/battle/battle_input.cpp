@@ -52,9 +52,7 @@ void SKBattleScreen::OnFlightStylus(StylusEvent event, Point point)
         Pad.Press(point);
         TouchAreas(event, point);
         break;
-    case StylusEvent::Move:
-        OnDrag(point);
-        break;
+    case StylusEvent::Move: OnDrag(point); break;
     case StylusEvent::Up:
         if (!Pad.Release())
             TouchAreas(event, point);
@@ -101,9 +99,7 @@ void SKBattleScreen::TouchArea(StylusArea area, StylusEvent event, Point point)
         if (pressed && !jumping)
             player.NextWeapon();
         break;
-    case StylusArea::Hyperjump:
-        Scene->HyperJumpPressed(false);
-        break;
+    case StylusArea::Hyperjump: Scene->HyperJumpPressed(false); break;
     case StylusArea::Pause:
         if (!pressed && hud.Active)
             OpenPauseMenu();

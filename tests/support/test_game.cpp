@@ -1,0 +1,72 @@
+#include "tests/support/test_game.h"
+
+#include "engine/base/strings.h"
+#include "game/mission.h"
+#include "tests/support/default_data.h"
+#include "tests/support/script_fixture.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <filesystem>
+
+namespace {
+
+constexpr std::string_view ScriptedMission = R"([$$Templates]
+File = "config/common.def"
+File = "config/fighters.def"
+File = "config/players.def"
+File = "config/capitals.def"
+File = "config/objects.def"
+
+[$$Settings]
+Script = "test.bin"
+Music = "music/battle.xm"
+SelectableShips = "{}"
+SelectableUnits = "Seekers", "Rockets", "SMARTBOMB"
+DefaultUnits = 1, 2, 3
+WeaponSystem = "config/weapons.def"
+Background = "config/backgrounds.def"
+Arrival = "ThePlayer", "Friend", 0, _0, _0, _0, _0, _0, _1, _0, _-1, _0
+)";
+
+}  // namespace
+
+TestGame::TestGame() : ShellDriver(host, {CreateGameApp, DestroyGameApp})
+{
+    std::filesystem::create_symlink(DefaultDataArchive(), PathOf("data.zip"));
+}
+
+void TestGame::Launch(std::string_view missionFile, GameMode mode)
+{
+    if (!IsRunning())
+        Start();
+
+    auto mission = std::make_unique<SKMission>(Pilot().Difficulty);
+    mission->Load(StrToWStr(missionFile));
+    mission->LoadSettings();
+    mission->RefillWeapons();
+    App().PlayerShipName = mission->ShipNames.at(0);
+    App().Mission = std::move(mission);
+    App().FirstRun = false;
+    App().SwitchScreen(SKBattleScreen::Name, mode);
+}
+
+void TestGame::LaunchScript(std::string_view script, GameMode mode, std::string_view ship)
+{
+    WriteScript(*this, "test.bin",
+                fmt::format("include \"{}/scripts/host_functions.inc\";\n{}", VESPERON_DATA, script));
+    WriteFile("test.def", fmt::format(ScriptedMission, ship));
+    Launch("test.def", mode);
+}
+
+void TestGame::Tick(int32_t count)
+{
+    for (; count > 0 && IsRunning(); --count)
+        Stall(Battle().GetUpdatePeriod());
+}
+
+int32_t TestGame::TimesHeard(std::string_view fileName) const
+{
+    return static_cast<int32_t>(std::ranges::count(host.sound.effects, fileName, &MemorySoundKit::Effect::name));
+}

@@ -2,6 +2,7 @@
 
 #include "engine/base/random.h"
 #include "engine/sound/sound_manager.h"
+#include "frontend/menu_screen.h"
 #include "game/battle/battle_screen.h"
 #include "game/campaign.h"
 #include "game/mission.h"
@@ -73,6 +74,7 @@ void SKGameApp::Init()
 {
     ResetSharedState();
     SoundManager->Configure(FirstSoundQuality, CSoundManager::FullVolume, CSoundManager::FullVolume);
+    AddScreen(std::make_unique<SKMenuScreen>(*Surface, *this));
     BattleScreen = AddScreen(std::make_unique<SKBattleScreen>(*Surface, *this));
     LoadSettings();
     SwitchScreen(MenuScreenName, 0);

@@ -19,6 +19,23 @@ TEST(Rocket, HitsAMovingTargetOnlyIfItHomes)
     }
 }
 
+TEST(Rocket, OutlivesItsLauncherAndThenAttacksInNobodysName)
+{
+    TestWorld world({.script = R"(void Init() {}
+                                  void Attacked(resource attacker) { Log(attacker == 0 ? "nobody" : "somebody"); })",
+                     .hasPlayer = false});
+    SKObject& victim = SpawnDummy(world, "Blue", 0, 0, 15);
+    victim.AttackedHandler = "Attacked";
+    SKObject& launcher = SpawnDummy(world, "Red", 0, 0, -15);
+    SKObject& rocket = world.Spawn("Rocket");
+    rocket.Owner = launcher.Handle;
+    world.scene->DeleteObject(launcher);
+
+    ASSERT_TRUE(world.TickUntil([&] { return rocket.Exploding; }, 130));
+    EXPECT_EQ(victim.MaxHull - victim.Hull, 300);
+    EXPECT_EQ(world.TakeLog(), std::vector<std::string>{"nobody"});
+}
+
 TEST(Rocket, BurnsOutAndTakesItsExhaustWithIt)
 {
     constexpr std::string_view Exhaust = R"(RocketSpr = "glow.spr", "glow.spr", "glow.spr")";

@@ -108,7 +108,7 @@ void SKCapitalShip::OnEvent(const ObjectMessage& message)
 
     if (message.Type == ObjectEvent::LaserHit && Shield > message.Damage)
         ShowShieldFlash(message);
-    SKObject::OnEvent(message);
+    TakeEvent(message);  // it neither dodges nor glows all over
 }
 
 // It stays in its state, and keeps its course for want of a destination.

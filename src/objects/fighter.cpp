@@ -54,7 +54,7 @@ bool SKFighter::Update(G3DScene& /*scene*/, G3DCamera* /*camera*/)
         return false;  // the script that heard of its arrival has deleted it
 
     if (const std::optional<ObjectMessage> hit = TimerHit(StateTicks))
-        SKObject::OnEvent(*hit);  // there is nothing to dodge
+        TakeEvent(*hit);  // there is nothing to dodge
     if (Aligned && CanUseWeapons)
         UseWeapons();
     Move();

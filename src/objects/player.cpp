@@ -96,7 +96,7 @@ void SKPlayer::OnEvent(const ObjectMessage& message)
     switch (message.Type) {
     case ObjectEvent::LaserHit:
         FlashScreen();
-        TakeLaserHit(message);
+        TakeBolt(message);
         break;
     case ObjectEvent::Collision:
         FlashScreen();
@@ -121,7 +121,7 @@ void SKPlayer::FlashScreen()
 }
 
 // Unlike other ships' shields, the player's is no help against bolts that attack the systems.
-void SKPlayer::TakeLaserHit(const ObjectMessage& hit)
+void SKPlayer::TakeBolt(const ObjectMessage& hit)
 {
     if (hit.Kind != HitKind::SilentHull)
         Scene.PlaySoundAt(this, u"sounds/ingame/laserhit1.wav", HitVolume);

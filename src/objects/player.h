@@ -70,7 +70,7 @@ private:
 
     void RemoveTarget() override;
     void FlashScreen();
-    void TakeLaserHit(const ObjectMessage& hit);
+    void TakeBolt(const ObjectMessage& hit);
     void StartExplosion() override;
     bool ExplosionTick() override;
 

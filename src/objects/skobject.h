@@ -86,7 +86,7 @@ public:
     void Repair();
     // Up to its maximum.
     void ChargeShield(int32_t points);
-    virtual void OnEvent(const ObjectMessage& message);
+    virtual void OnEvent(const ObjectMessage& message) { TakeEvent(message); }
     // The attacker may be null.
     virtual void OnAttacked(SKObject* attacker);
     // What it does to whatever it has just collided with.
@@ -137,6 +137,8 @@ protected:
     // True when the explosion is over.
     virtual bool ExplosionTick();
 
+    // What an event does to any object, without the reactions that its class adds.
+    void TakeEvent(const ObjectMessage& message);
     // Takes damage from the shield, and what that cannot stop from the hull or the systems. True if it stopped all.
     bool Absorb(int32_t damage, HitKind kind);
 

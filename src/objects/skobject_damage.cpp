@@ -23,7 +23,7 @@ bool NamesThePlayer(const SKObject* object)
 
 }  // namespace
 
-void SKObject::OnEvent(const ObjectMessage& message)
+void SKObject::TakeEvent(const ObjectMessage& message)
 {
     if (!IsPlayer && !RenderObject)
         return;

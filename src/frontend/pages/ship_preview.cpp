@@ -66,10 +66,10 @@ void ShipPreview::Invalidate()
     HangarSceneLayer.Invalidate();
 }
 
-void ShipPreview::Show(size_t index)
+void ShipPreview::Show(const SKObject* shown)
 {
     for (SKObject& ship : HangarScene.Objects)
-        ship.Valid = &ship == ships[index];
+        ship.Valid = &ship == shown;
 }
 
 bool ShipPreview::ZoomTick()

@@ -26,7 +26,8 @@ public:
     void Invalidate();
 
     const SKObject* GetShip(size_t index) const { return ships[index]; }
-    void Show(size_t index);
+    // Null shows none.
+    void Show(const SKObject* shown);
 
     // While a zoom runs, this sends the camera out again from where it is.
     void StartZoom() { HangarZoomState = Zoom::Out; }

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/graphics/sprite_layer.h"
+#include "frontend/pages/menu_page.h"
+#include "frontend/widgets/layout_section.h"
+#include "frontend/widgets/selection_bar.h"
+#include "frontend/widgets/type_label.h"
+
+#include <vector>
+
+// The ten actions of a flight, each with its button lit on a picture of the device, and two checks below them. A row
+// that waits for its new key takes every key for itself, until one is released.
+class ControlsPage final : public MenuPage {
+public:
+    explicit ControlsPage(SKMenuScreen& menu);
+
+    void Enter() override;
+    void Leave() override;
+    void Tick() override;
+    void OnKey(KeyEvent event, GameKey key, int32_t virtualKey) override;
+
+private:
+    struct Button {
+        GameKey key;
+        CSprite* picture;
+    };
+
+    struct Check {
+        bool* setting;
+        CSprite* picture;
+    };
+
+    ControlsPage(SKMenuScreen& menu, const LayoutSection& layout);
+
+    void AddDevice(const LayoutSection& layout);
+    void AddActions(const LayoutSection& layout);
+    void AddChecks(const LayoutSection& layout);
+
+    void OnPress(GameKey key) override;
+    void OnTap(Point point) override;
+    void RedefineKey(KeyEvent event, GameKey key, int32_t virtualKey);
+
+    void Highlight(int32_t row, bool jump = false);
+    void SetWaiting(bool wait);
+    void ShowKeyCode();
+    void ToggleCheck();
+    void ResetKeys();
+    void GoBack();
+
+    bool IsOnAction() const { return ControlsRow < actions.Count(); }
+    int32_t RowCount() const { return actions.Count() + checkLabels.Count(); }
+    const Check& CheckOf(int32_t row) const { return checks[static_cast<size_t>(row - actions.Count())]; }
+
+    Point keyCodePosition;
+
+    CSpriteLayer ControlsLayer;
+    SelectionBar selection;
+    LabelList actions;
+    LabelList checkLabels;
+    std::vector<Button> buttons;
+    std::vector<Check> checks;
+    CSprite* flash = nullptr;
+    TextSprite keyCode{ControlsLayer};
+
+    int32_t ControlsRow = 0;  // the actions, then the checks
+    bool waiting = false;     // the highlighted action waits for its key
+    bool ControlsArmed = false;  // and has not had it yet
+    int32_t ControlsBlink = 0;
+};

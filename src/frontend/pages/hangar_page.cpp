@@ -1,0 +1,210 @@
+#include "frontend/pages/hangar_page.h"
+
+#include "engine/base/strings.h"
+#include "frontend/game_app.h"
+#include "frontend/menu_screen.h"
+#include "game/mission.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr size_t MaxShips = 4;
+
+constexpr int32_t ItemsZ = 130;
+constexpr int32_t RandomTextZ = 140;
+constexpr int32_t RowZ = 10;
+constexpr int32_t ArrowZ = 80;
+constexpr int32_t BarRise = 3;  // above the text that it highlights
+
+std::u16string RowTextOf(std::string_view templateName)
+{
+    const std::string_view prefix = templateName.starts_with("S_") ? "S_Player" : "Player";
+    return StrToWStr(templateName.substr(std::min(prefix.size(), templateName.size())));
+}
+
+}  // namespace
+
+HangarPage::HangarPage(SKMenuScreen& menu) : HangarPage(menu, LayoutSection("HANGAR"))
+{}
+
+HangarPage::HangarPage(SKMenuScreen& menu, const LayoutSection& layout)
+    : MenuPage(menu), firstRow(layout.GetPoint("hangar_butt")), rowStep(layout.GetInt("hangar_butt_dy")),
+      randomTextArea(layout.GetArea("hangar_mini")),
+      previewPosition{layout.GetInt("hangar_3dcenter_x"), layout.GetInt("hangar_3dcenter_y"),
+                      layout.GetInt("hangar_3dcenter_z")},
+      viewHeight(LayoutSection("GENERAL").GetInt("general_area_sy")), sheet(HangarLayer, layout, fonts),
+      selection(HangarLayer, firstRow.y - BarRise, layout.GetInt("hangar_sel_dy")),
+      filter(AddPicture(HangarLayer, u"ui\\hangarfilter.spr", {0, 0}, 0))
+{
+    AddBackdrop(HangarFixedLayer, u"ui\\tit_hang.bmp");
+    selection.AddArrow(layout.GetInt("hangar_arrow_x"), ArrowZ, 1);
+}
+
+void HangarPage::Enter()
+{
+    menu.PrepareMission();
+    SKMission& mission = app.GetMission();
+    mission.LoadSettings();
+    mission.LoadTemplates();
+
+    preview = std::make_unique<ShipPreview>(app.GetSceneContext(), mission, Point{ScreenWidth, viewHeight});
+    for (size_t i = 0; i < std::min(mission.ShipNames.size(), MaxShips); ++i)
+        AddShip(mission.ShipNames[i]);
+
+    const auto first = std::find_if(HangarShips.begin(), HangarShips.end(),
+                                    [](const Ship& ship) { return ship.Phase != ShipPhase::Skipped; });
+    HangarHighlight = first == HangarShips.end() ? 0 : static_cast<int32_t>(first - HangarShips.begin());
+    selection.JumpTo(HighlightY());
+    filter->SetPosition(0, 0);
+
+    AddLayer(HangarFixedLayer);
+    preview->AddLayersTo(menu.GetSceneGroup());
+    AddLayer(HangarLayer, ItemsZ);
+    ShowRandomText(randomTextArea, RandomTextZ);
+
+    menu.ClearUpdateClock();
+    ShowShip(HangarHighlight);
+}
+
+void HangarPage::Leave()
+{
+    RemoveLayers({&HangarFixedLayer, &HangarLayer});
+    preview.reset();
+    rows.Clear();
+    HangarShips.clear();
+}
+
+void HangarPage::Tick()
+{
+    sheet.Tick();
+    filter->SetPosition(ScreenWidth, 0);
+    rows.Tick();
+    selection.Tick();
+
+    if (preview->ZoomTick())
+        ShowShip(HangarHighlight);
+    preview->TurnTick();
+}
+
+void HangarPage::PreDraw()
+{
+    if (preview)
+        preview->Invalidate();
+}
+
+void HangarPage::OnPress(GameKey key)
+{
+    if (IsBackKey(key))
+        GoBack();
+    else if (IsSelectKey(key) && PhaseOf(HangarHighlight) == ShipPhase::Ready)
+        Launch();
+    else if (const int32_t step = RowStepOf(key))
+        MoveHighlight(step);
+}
+
+void HangarPage::OnTap(Point point)
+{
+    if (const std::optional<int32_t> row = rows.FindRow(point.y); row && PhaseOf(*row) == ShipPhase::Ready)
+        SwitchTo(*row);
+
+    if (HitExitButton(point))
+        GoBack();
+    else if (HitNextButton(point))
+        Launch();
+}
+
+void HangarPage::AddShip(const std::string& templateName)
+{
+    const CDefFile& definition = app.GetMission().GetDefinition();
+    Ship ship{};
+    ship.Phase = static_cast<ShipPhase>(definition.GetInt(CIniReader::Missing, "phase", templateName));
+    for (size_t bay = 0; bay < ship.Bay.size(); ++bay)
+        ship.Bay[bay] = definition.GetInt(CIniReader::Missing, "Bay", templateName, static_cast<int32_t>(bay)) - 1;
+    HangarShips.push_back(ship);
+
+    const int32_t row = rows.Count();
+    rows.Add(HangarLayer, ship.Phase == ShipPhase::Ready ? fonts.yellow16 : fonts.blue16, RowTextOf(templateName),
+             {firstRow.x, firstRow.y + row * rowStep}, RowZ, RowStagger * row);
+    preview->AddShip(templateName, previewPosition);
+}
+
+void HangarPage::MoveHighlight(int32_t step)
+{
+    int32_t row = HangarHighlight;
+    for (int32_t others = rows.Count() - 1; others > 0; --others) {
+        StepRow(row, step, rows.Count());
+        if (PhaseOf(row) != ShipPhase::Skipped) {
+            SwitchTo(row);
+            return;
+        }
+    }
+}
+
+void HangarPage::SwitchTo(int32_t row)
+{
+    HangarHighlight = row;
+    selection.SetTarget(HighlightY());
+    Play(MenuSound::ShipSelect);
+    preview->StartZoom();
+}
+
+void HangarPage::ShowShip(int32_t index)
+{
+    const auto place = static_cast<size_t>(index);
+    const SKObject* object = PhaseOf(index) == ShipPhase::Skipped ? nullptr : preview->GetShip(place);
+    isShipShown = object != nullptr;
+    preview->Show(object);
+    sheet.Clear();
+    if (!object)
+        return;
+
+    SKMission& mission = app.GetMission();
+    const Ship& ship = HangarShips[place];
+    sheet.ShowStats(ShipSheet::RateShip(*object));
+    if (ship.Phase == ShipPhase::Ready) {
+        for (size_t bay = 0; bay < ship.Bay.size(); ++bay)
+            sheet.ShowBayWeapon(bay, LoadWeapon(ship.Bay[bay]));
+    }
+
+    app.PlayerShipName = mission.ShipNames[place];
+    mission.DefaultWeapons = ship.Bay;
+    mission.SelectedShip = index;
+}
+
+// Null for an index outside the mission's weapons.
+const WeaponRecord* HangarPage::LoadWeapon(int32_t weaponIndex)
+{
+    const SKMission& mission = app.GetMission();
+    if (weaponIndex < 0 || weaponIndex >= mission.Weapons.Count())
+        return nullptr;
+
+    WeaponRecord& weapon = mission.Weapons.At(weaponIndex);
+    if (weapon.Kind == WeaponKind::Missile)
+        weapon.Ammo = weapon.MaxAmmo = mission.FindWeapon(weapon.Name)->Load;
+    else
+        weapon.Ammo = 1;
+    return &weapon;
+}
+
+void HangarPage::Launch()
+{
+    if (isShipShown)
+        GoTo(PageId::Launch);
+}
+
+void HangarPage::GoBack()
+{
+    const GameMode mode = menu.GetGameMode();
+    GoTo(mode == MODE_REPLAY ? PageId::Replay : mode == MODE_SURVIVAL ? PageId::FreeGame : PageId::HQ);
+}
+
+HangarPage::ShipPhase HangarPage::PhaseOf(int32_t row) const
+{
+    return row < std::ssize(HangarShips) ? HangarShips[static_cast<size_t>(row)].Phase : ShipPhase::Skipped;
+}
+
+int32_t HangarPage::HighlightY() const
+{
+    return firstRow.y + HangarHighlight * rowStep - BarRise;
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/graphics/sprite_layer.h"
+#include "frontend/pages/mail_view.h"
+#include "frontend/pages/menu_page.h"
+#include "frontend/widgets/layout_section.h"
+#include "frontend/widgets/selection_bar.h"
+#include "frontend/widgets/type_label.h"
+
+#include <vector>
+
+// The headquarters, where the campaign starts: the e-mails that brief the pilot's next mission. The highlighted one is
+// previewed dimly below the list; once it is opened, the keys scroll it instead of walking the list.
+class HQPage final : public MenuPage {
+public:
+    explicit HQPage(SKMenuScreen& menu);
+
+    void Enter() override;
+    void Leave() override;
+    void Tick() override;
+    void OnPilotSelected() override { HQHighlight = 0; }
+    void OnKey(KeyEvent event, GameKey key, int32_t virtualKey) override;
+    void OnStylus(StylusEvent event, Point point) override;
+
+private:
+    HQPage(SKMenuScreen& menu, const LayoutSection& layout);
+
+    void OnPress(GameKey key) override;
+    void OnTap(Point point) override;
+    void ListKey(GameKey key);
+    void ReadingKey(GameKey key);
+    void ListTap(Point point);
+    void ReadingTap(Point point);
+
+    void ListEmails();
+    void MoveHighlight(int32_t step);
+    void ShowEmail();
+    void OpenEmail();
+    void CloseEmail();
+    void SetReading(bool reading);
+    void Scroll(MailView::Direction direction);
+    int32_t HighlightY() const;
+
+    Point firstRow;
+    int32_t rowStep;
+    int32_t dateX;
+
+    CSpriteLayer HQLayer;
+    MailView mailView;
+    SelectionBar selection;
+    CSprite* prompt;
+    CSprite* ok;
+    CSprite* downArrow;
+    CSprite* upArrow;
+    LabelList subjects;
+    std::vector<CSprite*> dates;
+
+    std::vector<Email> HQEmails;
+    int32_t HQHighlight = 0;  // outlasts the visit
+    bool HQReading = false;
+};

@@ -1,0 +1,176 @@
+#include "frontend/pages/settings_page.h"
+
+#include "frontend/game_app.h"
+#include "frontend/widgets/hit_test.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int32_t ItemZ = 20;
+constexpr int32_t CheckRise = 3;  // above its label
+constexpr int32_t LevelCount = GameSettings::MaxLevel + 1;
+
+constexpr struct {
+    std::u16string_view label;
+    std::u16string_view picture;
+    std::string_view yKey;
+} Sliders[] = {
+    {u"Music Volume", u"ui\\ui_slider_m.spr", "settings_music_y"},
+    {u"Sound Volume", u"ui\\ui_slider_s.spr", "settings_sounds_y"},
+    {u"Audio Quality", u"ui\\ui_slider_q.spr", "settings_qual_y"},
+};
+
+constexpr std::u16string_view CheckLabels[] = {
+    u"Dynamic Lights", u"Hipoly Models", u"Draw Nebulas", u"Draw Gradient", u"Draw Engine Trails",
+};
+
+}  // namespace
+
+SettingsPage::SettingsPage(SKMenuScreen& menu) : SettingsPage(menu, LayoutSection("SETTINGS"))
+{}
+
+SettingsPage::SettingsPage(SKMenuScreen& menu, const LayoutSection& layout)
+    : MenuPage(menu), selection(SettingsLayer, layout.GetInt(Sliders[Music].yKey), layout.GetInt("settings_sel_dy"))
+{
+    AddBackdrop(SettingsLayer, u"ui\\tit_settings.bmp");
+    selection.AddArrow(layout.GetInt("settings_arrow_x"));
+    AddSliders(layout);
+    AddChecks(layout);
+}
+
+void SettingsPage::AddSliders(const LayoutSection& layout)
+{
+    Point label = layout.GetPoint("settings_slider_text");
+    for (int32_t row = 0; row < SliderCount; ++row) {
+        const Point slider{layout.GetInt("settings_slider_x"), layout.GetInt(Sliders[row].yKey)};
+        sprites[static_cast<size_t>(row)] = AddPicture(SettingsLayer, Sliders[row].picture, slider, ItemZ);
+        labels.Add(SettingsLayer, fonts.blue12, Sliders[row].label, label, ItemZ, RowStagger * row);
+        label.y += layout.GetInt("settings_butt_dy");
+    }
+}
+
+void SettingsPage::AddChecks(const LayoutSection& layout)
+{
+    Point label{layout.GetInt("settings_check_text_x"), layout.GetInt("settings_check_y")};
+    for (int32_t row = 0; row < std::ssize(CheckLabels); ++row) {
+        const Point check{layout.GetInt("settings_check_x"), label.y - CheckRise};
+        sprites[static_cast<size_t>(SliderCount + row)] = AddPicture(SettingsLayer, u"ui\\ui_check.spr", check, ItemZ);
+        labels.Add(SettingsLayer, fonts.blue12, CheckLabels[row], label, ItemZ, RowStagger * row);
+        label.y += layout.GetInt("settings_butt_dy");
+    }
+}
+
+void SettingsPage::Enter()
+{
+    labels.Reset();
+    AddLayer(SettingsLayer);
+    for (int32_t item = 0; item < ItemCount; ++item)
+        SpriteOf(item).SetFrame(GetValue(item));
+}
+
+void SettingsPage::Leave()
+{
+    RemoveLayers({&SettingsLayer});
+}
+
+void SettingsPage::Tick()
+{
+    labels.Tick();
+    selection.Tick();
+}
+
+void SettingsPage::OnPress(GameKey key)
+{
+    if (IsBackKey(key)) {
+        SaveAndGoBack();
+    } else if (IsNextKey(key)) {
+        GoTo(PageId::Controls);
+    } else if (key == GameKey::Enter) {
+        StepItem();
+    } else if (const int32_t step = RowStepOf(key)) {
+        const bool wrapped = StepRow(SettingsItem, step, ItemCount);
+        selection.HeadFor(SpriteOf(SettingsItem).GetY(), wrapped);
+        Play(MenuSound::Select);
+    }
+}
+
+void SettingsPage::OnTap(Point point)
+{
+    for (int32_t item = 0; item < ItemCount; ++item) {
+        if (!HitTestRow(SpriteOf(item), point.y))
+            continue;
+
+        SettingsItem = item;
+        selection.SetTarget(SpriteOf(item).GetY());
+        if (item < SliderCount)
+            SliderTap(point);
+        else
+            CheckTap();
+    }
+
+    if (HitExitButton(point))
+        SaveAndGoBack();
+    if (HitNextButton(point))
+        GoTo(PageId::Controls);
+}
+
+void SettingsPage::StepItem()
+{
+    Play(MenuSound::Select);
+    const int32_t value = (GetValue(SettingsItem) + 1) % (SettingsItem < SliderCount ? LevelCount : 2);
+    SetValue(SettingsItem, value);
+    if (SettingsItem == Music && value == 1)
+        PlayMenuMusic(app.GetSound());
+}
+
+void SettingsPage::SliderTap(Point point)
+{
+    const bool musicWasOff = SettingsItem == Music && app.Settings.MusicVolume == 0;
+    if (const CSprite& slider = SpriteOf(SettingsItem); HitTest(slider, point)) {
+        const int32_t levelWidth = std::max(slider.GetWidth() / LevelCount, 1);
+        SetValue(SettingsItem, std::min((point.x - slider.GetX()) / levelWidth, GameSettings::MaxLevel));
+    }
+
+    Play(MenuSound::Select);
+    if (musicWasOff)
+        PlayMenuMusic(app.GetSound());
+}
+
+void SettingsPage::CheckTap()
+{
+    SetValue(SettingsItem, !GetValue(SettingsItem));
+    Play(MenuSound::Select);
+}
+
+void SettingsPage::SaveAndGoBack()
+{
+    app.SaveSettings();
+    GoTo(PageId::Main);
+}
+
+int32_t SettingsPage::GetValue(int32_t item) const
+{
+    const GameSettings& settings = app.Settings;
+    const int32_t values[ItemCount] = {
+        settings.MusicVolume, settings.SoundVolume, settings.SoundQuality, settings.IsLight,
+        settings.ModLod == 0, settings.DrawNebulas, settings.DrawGradient, settings.EngineTrails,
+    };
+    return values[item];
+}
+
+void SettingsPage::SetValue(int32_t item, int32_t value)
+{
+    SpriteOf(item).SetFrame(value);
+    GameSettings& settings = app.Settings;
+    switch (item) {
+    case Music: app.SetMusicVolume(value); break;
+    case Sound: app.SetSoundVolume(value); break;
+    case Quality: app.SetSoundQuality(value); break;
+    case Lights: settings.IsLight = value; break;
+    case Models: settings.ModLod = 1 - value; break;
+    case Nebulas: settings.DrawNebulas = value; break;
+    case Gradient: settings.DrawGradient = value; break;
+    case Trails: settings.EngineTrails = value; break;
+    }
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/graphics/sprite_layer.h"
+#include "frontend/pages/menu_page.h"
+#include "frontend/widgets/layout_section.h"
+#include "frontend/widgets/selection_bar.h"
+#include "frontend/widgets/type_label.h"
+
+#include <array>
+
+// Three sliders for the sound and five checks for the graphics. A change holds at once, and is saved when the page is
+// left for the main page.
+class SettingsPage final : public MenuPage {
+public:
+    explicit SettingsPage(SKMenuScreen& menu);
+
+    void Enter() override;
+    void Leave() override;
+    void Tick() override;
+
+private:
+    // From top to bottom; the sliders come first.
+    enum Item : int32_t { Music, Sound, Quality, Lights, Models, Nebulas, Gradient, Trails, ItemCount };
+
+    static constexpr int32_t SliderCount = Lights;
+
+    SettingsPage(SKMenuScreen& menu, const LayoutSection& layout);
+
+    void AddSliders(const LayoutSection& layout);
+    void AddChecks(const LayoutSection& layout);
+
+    void OnPress(GameKey key) override;
+    void OnTap(Point point) override;
+    void StepItem();
+    void SliderTap(Point point);
+    void CheckTap();
+    void SaveAndGoBack();
+
+    // The value of an item is its frame: a slider's level, or a check's mark.
+    int32_t GetValue(int32_t item) const;
+    void SetValue(int32_t item, int32_t value);
+    CSprite& SpriteOf(int32_t item) const { return *sprites[static_cast<size_t>(item)]; }
+
+    CSpriteLayer SettingsLayer;
+    SelectionBar selection;
+    LabelList labels;
+    std::array<CSprite*, ItemCount> sprites{};
+    int32_t SettingsItem = Music;
+};

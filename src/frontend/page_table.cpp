@@ -1,9 +1,15 @@
 #include "frontend/page_table.h"
 
+#include "frontend/pages/controls_page.h"
 #include "frontend/pages/credits_page.h"
 #include "frontend/pages/free_game_page.h"
+#include "frontend/pages/hangar_page.h"
 #include "frontend/pages/help_page.h"
+#include "frontend/pages/hq_page.h"
 #include "frontend/pages/main_page.h"
+#include "frontend/pages/pilot_page.h"
+#include "frontend/pages/replay_page.h"
+#include "frontend/pages/settings_page.h"
 
 #include <optional>
 
@@ -16,10 +22,11 @@ std::unique_ptr<MenuPage> Make(SKMenuScreen& menu)
 }
 
 constexpr PageKind PageKinds[] = {
-    {PageId::Help, Make<HelpPage>},
-    {PageId::Credits, Make<CreditsPage>},
-    {PageId::FreeGame, Make<FreeGamePage>},
-    {PageId::Main, Make<MainPage>},
+    {PageId::Hangar, Make<HangarPage>},     {PageId::Help, Make<HelpPage>},
+    {PageId::Controls, Make<ControlsPage>}, {PageId::Credits, Make<CreditsPage>},
+    {PageId::FreeGame, Make<FreeGamePage>}, {PageId::HQ, Make<HQPage>},
+    {PageId::Main, Make<MainPage>},         {PageId::Pilot, Make<PilotPage>},
+    {PageId::Replay, Make<ReplayPage>},     {PageId::Settings, Make<SettingsPage>},
 };
 
 constexpr std::optional<PageId> AnyPage;

@@ -9,11 +9,11 @@ namespace {
 constexpr int32_t ButtonZ = 8;
 constexpr int32_t ItemZ = 20;
 constexpr int32_t FlashZ = 90;
-constexpr int32_t BarRise = 4;  // above the action that it highlights
 constexpr int32_t BlinkTicks = 20;
 
 constexpr std::u16string_view ActionNames[KeyRows.size()] = {
-    u"Up", u"Down", u"Left", u"Right", u"Acceleration", u"Brake", u"Lock Target", u"Fire", u"Change Weapon", u"Hyperjump",
+    u"Up",    u"Down",        u"Left", u"Right",         u"Acceleration",
+    u"Brake", u"Lock Target", u"Fire", u"Change Weapon", u"Hyperjump",
 };
 
 constexpr struct {
@@ -40,12 +40,9 @@ constexpr struct {
 
 }  // namespace
 
-ControlsPage::ControlsPage(SKMenuScreen& menu) : ControlsPage(menu, LayoutSection("CONTROLS"))
-{}
-
 ControlsPage::ControlsPage(SKMenuScreen& menu, const LayoutSection& layout)
     : MenuPage(menu), keyCodePosition(layout.GetPoint("controls_keycode")),
-      selection(ControlsLayer, layout.GetInt("controls_butt_y") - BarRise, layout.GetInt("controls_sel_dy"))
+      selection(ControlsLayer, layout.GetInt("controls_butt_y") - SmallTextBarRise, layout.GetInt("controls_sel_dy"))
 {
     AddBackdrop(ControlsLayer, u"ui\\tit_controls.bmp");
     AddDevice(layout);
@@ -188,7 +185,8 @@ void ControlsPage::RedefineKey(KeyEvent event, GameKey key, int32_t virtualKey)
 void ControlsPage::Highlight(int32_t row, bool jump)
 {
     ControlsRow = row;
-    selection.HeadFor(IsOnAction() ? actions[row].GetPosition().y - BarRise : CheckOf(row).picture->GetY(), jump);
+    selection.HeadFor(IsOnAction() ? actions[row].GetPosition().y - SmallTextBarRise : CheckOf(row).picture->GetY(),
+                      jump);
     ShowKeyCode();
 }
 

@@ -12,7 +12,7 @@
 // that waits for its new key takes every key for itself, until one is released.
 class ControlsPage final : public MenuPage {
 public:
-    explicit ControlsPage(SKMenuScreen& menu);
+    explicit ControlsPage(SKMenuScreen& menu, const LayoutSection& layout = LayoutSection("CONTROLS"));
 
     void Enter() override;
     void Leave() override;
@@ -29,8 +29,6 @@ private:
         bool* setting;
         CSprite* picture;
     };
-
-    ControlsPage(SKMenuScreen& menu, const LayoutSection& layout);
 
     void AddDevice(const LayoutSection& layout);
     void AddActions(const LayoutSection& layout);
@@ -62,8 +60,8 @@ private:
     CSprite* flash = nullptr;
     TextSprite keyCode{ControlsLayer};
 
-    int32_t ControlsRow = 0;  // the actions, then the checks
-    bool waiting = false;     // the highlighted action waits for its key
+    int32_t ControlsRow = 0;     // the actions, then the checks
+    bool waiting = false;        // the highlighted action waits for its key
     bool ControlsArmed = false;  // and has not had it yet
     int32_t ControlsBlink = 0;
 };

@@ -15,7 +15,6 @@ constexpr int32_t ItemsZ = 130;
 constexpr int32_t RandomTextZ = 140;
 constexpr int32_t RowZ = 10;
 constexpr int32_t ArrowZ = 80;
-constexpr int32_t BarRise = 3;  // above the text that it highlights
 
 std::u16string RowTextOf(std::string_view templateName)
 {
@@ -25,16 +24,12 @@ std::u16string RowTextOf(std::string_view templateName)
 
 }  // namespace
 
-HangarPage::HangarPage(SKMenuScreen& menu) : HangarPage(menu, LayoutSection("HANGAR"))
-{}
-
 HangarPage::HangarPage(SKMenuScreen& menu, const LayoutSection& layout)
     : MenuPage(menu), firstRow(layout.GetPoint("hangar_butt")), rowStep(layout.GetInt("hangar_butt_dy")),
-      randomTextArea(layout.GetArea("hangar_mini")),
-      previewPosition{layout.GetInt("hangar_3dcenter_x"), layout.GetInt("hangar_3dcenter_y"),
-                      layout.GetInt("hangar_3dcenter_z")},
-      viewHeight(LayoutSection("GENERAL").GetInt("general_area_sy")), sheet(HangarLayer, layout, fonts),
-      selection(HangarLayer, firstRow.y - BarRise, layout.GetInt("hangar_sel_dy")),
+      randomTextArea(layout.GetArea("hangar_mini")), previewPosition{layout.GetInt("hangar_3dcenter_x"),
+                                                                     layout.GetInt("hangar_3dcenter_y"),
+                                                                     layout.GetInt("hangar_3dcenter_z")},
+      sheet(HangarLayer, layout, fonts), selection(HangarLayer, firstRow.y - BarRise, layout.GetInt("hangar_sel_dy")),
       filter(AddPicture(HangarLayer, u"ui\\hangarfilter.spr", {0, 0}, 0))
 {
     AddBackdrop(HangarFixedLayer, u"ui\\tit_hang.bmp");
@@ -48,7 +43,7 @@ void HangarPage::Enter()
     mission.LoadSettings();
     mission.LoadTemplates();
 
-    preview = std::make_unique<ShipPreview>(app.GetSceneContext(), mission, Point{ScreenWidth, viewHeight});
+    preview = std::make_unique<ShipPreview>(app.GetSceneContext(), mission, Point{ScreenWidth, menu.GetAreaHeight()});
     for (size_t i = 0; i < std::min(mission.ShipNames.size(), MaxShips); ++i)
         AddShip(mission.ShipNames[i]);
 
@@ -59,7 +54,7 @@ void HangarPage::Enter()
     filter->SetPosition(0, 0);
 
     AddLayer(HangarFixedLayer);
-    preview->AddLayersTo(menu.GetSceneGroup());
+    preview->AddLayersTo(menu.GetGroup());
     AddLayer(HangarLayer, ItemsZ);
     ShowRandomText(randomTextArea, RandomTextZ);
 
@@ -89,8 +84,7 @@ void HangarPage::Tick()
 
 void HangarPage::PreDraw()
 {
-    if (preview)
-        preview->Invalidate();
+    preview->Invalidate();
 }
 
 void HangarPage::OnPress(GameKey key)

@@ -16,7 +16,7 @@
 // long as the preview takes to zoom out.
 class HangarPage final : public MenuPage {
 public:
-    explicit HangarPage(SKMenuScreen& menu);
+    explicit HangarPage(SKMenuScreen& menu, const LayoutSection& layout = LayoutSection("HANGAR"));
 
     void Enter() override;
     void Leave() override;
@@ -31,8 +31,6 @@ private:
         std::array<int32_t, ShipSheet::BayCount> Bay;  // may lie outside the mission's weapons
         ShipPhase Phase;
     };
-
-    HangarPage(SKMenuScreen& menu, const LayoutSection& layout);
 
     void OnPress(GameKey key) override;
     void OnTap(Point point) override;
@@ -52,7 +50,6 @@ private:
     int32_t rowStep;
     Rect randomTextArea;
     Vec3L previewPosition;
-    int32_t viewHeight;
 
     CSpriteLayer HangarFixedLayer;
     CSpriteLayer HangarLayer;

@@ -8,17 +8,13 @@ namespace {
 
 constexpr int32_t MailZ = 110;
 constexpr int32_t ArrowZ = 80;
-constexpr int32_t BarRise = 4;  // above the text that it highlights
 
 }  // namespace
-
-HQPage::HQPage(SKMenuScreen& menu) : HQPage(menu, LayoutSection("HQ"))
-{}
 
 HQPage::HQPage(SKMenuScreen& menu, const LayoutSection& layout)
     : MenuPage(menu), firstRow(layout.GetPoint("hq_butt")), rowStep(layout.GetInt("hq_butt_dy")),
       dateX(layout.GetInt("hq_butt_xx")), mailView(layout, fonts.email),
-      selection(HQLayer, firstRow.y - BarRise, layout.GetInt("hq_sel_dy"))
+      selection(HQLayer, firstRow.y - SmallTextBarRise, layout.GetInt("hq_sel_dy"))
 {
     AddBackdrop(HQLayer, u"ui\\tit_brief.bmp");
     selection.AddArrow(layout.GetInt("hq_arrow_x"), ArrowZ);
@@ -195,7 +191,7 @@ void HQPage::SetReading(bool reading)
     prompt->SetVisible(!reading);
     for (CSprite* control : {ok, downArrow, upArrow})
         control->SetVisible(reading);
-    selection.MoveTo(reading ? ok->GetY() - BarRise : selection.GetTarget());
+    selection.MoveTo(reading ? ok->GetY() - SmallTextBarRise : selection.GetTarget());
     mailView.SetOpen(reading);
 }
 
@@ -207,5 +203,5 @@ void HQPage::Scroll(MailView::Direction direction)
 
 int32_t HQPage::HighlightY() const
 {
-    return firstRow.y + HQHighlight * rowStep - BarRise;
+    return firstRow.y + HQHighlight * rowStep - SmallTextBarRise;
 }

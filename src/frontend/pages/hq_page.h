@@ -13,7 +13,7 @@
 // previewed dimly below the list; once it is opened, the keys scroll it instead of walking the list.
 class HQPage final : public MenuPage {
 public:
-    explicit HQPage(SKMenuScreen& menu);
+    explicit HQPage(SKMenuScreen& menu, const LayoutSection& layout = LayoutSection("HQ"));
 
     void Enter() override;
     void Leave() override;
@@ -23,8 +23,6 @@ public:
     void OnStylus(StylusEvent event, Point point) override;
 
 private:
-    HQPage(SKMenuScreen& menu, const LayoutSection& layout);
-
     void OnPress(GameKey key) override;
     void OnTap(Point point) override;
     void ListKey(GameKey key);

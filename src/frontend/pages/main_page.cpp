@@ -12,8 +12,6 @@ constexpr struct {
     {u"Help", "MENU_HELP", PageId::Help},        {u"Credits", "MENU_CREDITS", PageId::Credits},
 };
 
-constexpr int32_t TicksBetweenRows = 5;
-
 }  // namespace
 
 MainPage::MainPage(SKMenuScreen& menu, const LayoutSection& layout)
@@ -21,7 +19,7 @@ MainPage::MainPage(SKMenuScreen& menu, const LayoutSection& layout)
 {
     AddBackdrop(MainLayer, u"ui\\tit_main.bmp");
     for (int32_t row = 0; row < std::ssize(Items); ++row) {
-        MainRows.AddRow(fonts.blue16, Items[row].label, -TicksBetweenRows * row);
+        MainRows.AddRow(fonts.blue16, Items[row].label, RowStagger * row);
 
         auto description = fonts.yellow12.RenderText(ReadMenuText(Items[row].textSection), NoWrap);
         const Point place = CenterText(*description, layout.GetInt("menu_desc_y"));

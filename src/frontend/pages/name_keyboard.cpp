@@ -26,8 +26,8 @@ char KeyOf(int32_t row, int32_t column)
 }  // namespace
 
 NameKeyboard::NameKeyboard(CSpriteLayer& layer, const LayoutSection& layout)
-    : layer(layer), firstKey(layout.GetPoint("pilot_key")),
-      keyStep{std::max(layout.GetInt("pilot_key_dx"), 1), std::max(layout.GetInt("pilot_key_dy"), 1)},
+    : layer(layer), firstKey(layout.GetPoint("pilot_key")), keyStep{std::max(layout.GetInt("pilot_key_dx"), 1),
+                                                                    std::max(layout.GetInt("pilot_key_dy"), 1)},
       rowIndent(layout.GetInt("pilot_keyrow_dx")),
       picture(AddPicture(layer, u"ui\\keyboard.spr", layout.GetPoint("pilot_levelback"), 0)),
       marker(AddPicture(layer, u"ui\\keyselect.spr", firstKey, MarkerZ))

@@ -13,7 +13,6 @@ constexpr auto OptionCount = static_cast<int32_t>(NewPilotDialog::DifficultyName
 
 constexpr int32_t ItemZ = 10;
 constexpr int32_t NameZ = 20;
-constexpr int32_t BarRise = 3;  // above the text that it highlights
 
 }  // namespace
 

@@ -12,7 +12,6 @@ constexpr int32_t RowsZ = 101;
 constexpr int32_t StatsZ = 102;
 constexpr int32_t DialogZ = 180;
 constexpr int32_t CaptionZ = 20;
-constexpr int32_t BarRise = 3;  // above the text that it highlights
 
 constexpr std::u16string_view ListedDifficulties[] = {u"EASY", u"NORMAL", u"HARD"};
 
@@ -91,6 +90,9 @@ void PilotPage::Enter()
 
 void PilotPage::Leave()
 {
+    // A key that follows the one that leaves within the same tick can still open the dialog.
+    dialog.reset();
+    selection.SetShown(true);
     RemoveLayers({&PilotPageLayer, &PilotRowsLayer, &PilotStatsLayer});
 }
 
@@ -171,9 +173,12 @@ void PilotPage::ShowPilotRows()
 void PilotPage::ShowColumns(int32_t row, std::u16string_view difficulty)
 {
     const std::u16string mission = StrToWStr(std::to_string(app.Pilots.At(row).Progress + 1));
-    Row& columns = rows[static_cast<size_t>(row)].emplace(PilotRowsLayer);
-    columns.mission.Show(fonts.blue16, mission, {layout.GetInt("pilot_mission_x"), RowY(row)}, 0);
-    columns.difficulty.Show(fonts.blue16, difficulty, {layout.GetInt("pilot_diff_x"), RowY(row)}, 0);
+    Row& columns = rows[static_cast<size_t>(row)];
+    PilotRowsLayer.DeleteSprite(columns.mission);
+    PilotRowsLayer.DeleteSprite(columns.difficulty);
+    columns.mission = AddText(PilotRowsLayer, fonts.blue16, mission, {layout.GetInt("pilot_mission_x"), RowY(row)}, 0);
+    columns.difficulty =
+        AddText(PilotRowsLayer, fonts.blue16, difficulty, {layout.GetInt("pilot_diff_x"), RowY(row)}, 0);
 }
 
 void PilotPage::ShowPilotStatistics()

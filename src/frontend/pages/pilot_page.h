@@ -9,7 +9,6 @@
 
 #include <array>
 #include <memory>
-#include <optional>
 
 // The four pilots, and the career of the one on the chosen row, who is the application's current pilot from that moment
 // on. A new pilot takes the place of the chosen one. Leaving the page saves the settings.
@@ -26,10 +25,8 @@ private:
 
     // The columns beside a pilot's name.
     struct Row {
-        explicit Row(CSpriteLayer& layer) : mission(layer), difficulty(layer) {}
-
-        TextSprite mission;
-        TextSprite difficulty;
+        CSprite* mission = nullptr;
+        CSprite* difficulty = nullptr;
     };
 
     void OnPress(GameKey key) override;
@@ -61,6 +58,6 @@ private:
     SelectionBar selection;
     LabelList captions;
     LabelList names;
-    std::array<std::optional<Row>, RowCount> rows;
+    std::array<Row, RowCount> rows;
     std::unique_ptr<NewPilotDialog> dialog;  // null while the list has the input
 };

@@ -14,7 +14,6 @@ namespace {
 
 constexpr int32_t ListZ = 101;
 constexpr int32_t TapMargin = 10;  // from the top of the list to where its first row takes taps
-constexpr int32_t BarRise = 3;  // above the text that it highlights
 constexpr int32_t Up = -1;
 constexpr int32_t Down = 1;
 
@@ -25,14 +24,11 @@ int32_t Approach(int32_t value, int32_t target, int32_t speed)
 
 }  // namespace
 
-ReplayPage::ReplayPage(SKMenuScreen& menu) : ReplayPage(menu, LayoutSection("REPLAY"))
-{}
-
 ReplayPage::ReplayPage(SKMenuScreen& menu, const LayoutSection& layout)
     : MenuPage(menu), listArea(layout.GetArea("replay_area")), topMargin(layout.GetInt("replay_area_topmargin")),
-      tapBottom(LayoutSection("GENERAL").GetInt("general_area_sy")), firstBarY(layout.GetInt("replay_butt_y")),
-      rowStep(std::max(layout.GetInt("replay_butt_dy"), 1)), windowRows(std::max(layout.GetInt("replay_butt_num"), 1)),
-      speed(std::max(layout.GetInt("replay_sel_dy"), 1)), selection(ReplayLayer, firstBarY, speed, 1)
+      firstBarY(layout.GetInt("replay_butt_y")), rowStep(std::max(layout.GetInt("replay_butt_dy"), 1)),
+      windowRows(std::max(layout.GetInt("replay_butt_num"), 1)), speed(std::max(layout.GetInt("replay_sel_dy"), 1)),
+      selection(ReplayLayer, firstBarY, speed, 1)
 {
     AddBackdrop(ReplayLayer, u"ui\\tit_replay.bmp");
     downArrow = AddPicture(ReplayLayer, u"ui\\menu_arrow_down.spr", layout.GetPoint("replay_arrow_down"), 0);
@@ -122,7 +118,7 @@ void ReplayPage::OnTap(Point point)
 void ReplayPage::ListTap(int32_t y)
 {
     const int32_t depth = y - listArea.top - TapMargin;
-    if (y <= listArea.top + topMargin || y >= tapBottom || depth < 0)
+    if (y <= listArea.top + topMargin || y >= menu.GetAreaHeight() || depth < 0)
         return;
     if (depth / rowStep > ReplayLastRow || depth % rowStep >= rowStep * 7 / 8)
         return;
@@ -171,5 +167,6 @@ void ReplayPage::Choose()
 {
     ReplayKeptTop = ReplayTop;
     ReplayKeptChosen = ReplayTop + ReplayRow;
+    menu.SetReplayChoice(ReplayKeptChosen);
     GoTo(PageId::Hangar);
 }

@@ -9,10 +9,7 @@
 // and the mission from the moment one is chosen, and opens on them again.
 class ReplayPage final : public MenuPage {
 public:
-    explicit ReplayPage(SKMenuScreen& menu);
-
-    // The index in the campaign of the mission last chosen.
-    int32_t GetChosenMission() const { return ReplayKeptChosen; }
+    explicit ReplayPage(SKMenuScreen& menu, const LayoutSection& layout = LayoutSection("REPLAY"));
 
     void Enter() override;
     void Leave() override;
@@ -21,8 +18,6 @@ public:
     void OnStylus(StylusEvent event, Point point) override;
 
 private:
-    ReplayPage(SKMenuScreen& menu, const LayoutSection& layout);
-
     void OnPress(GameKey key) override;
     void OnTap(Point point) override;
     void ListTap(int32_t y);
@@ -41,7 +36,6 @@ private:
 
     Rect listArea;
     int32_t topMargin;
-    int32_t tapBottom;
     int32_t firstBarY;
     // These three are above 0.
     int32_t rowStep;

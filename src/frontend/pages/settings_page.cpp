@@ -27,9 +27,6 @@ constexpr std::u16string_view CheckLabels[] = {
 
 }  // namespace
 
-SettingsPage::SettingsPage(SKMenuScreen& menu) : SettingsPage(menu, LayoutSection("SETTINGS"))
-{}
-
 SettingsPage::SettingsPage(SKMenuScreen& menu, const LayoutSection& layout)
     : MenuPage(menu), selection(SettingsLayer, layout.GetInt(Sliders[Music].yKey), layout.GetInt("settings_sel_dy"))
 {

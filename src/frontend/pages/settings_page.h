@@ -12,7 +12,7 @@
 // left for the main page.
 class SettingsPage final : public MenuPage {
 public:
-    explicit SettingsPage(SKMenuScreen& menu);
+    explicit SettingsPage(SKMenuScreen& menu, const LayoutSection& layout = LayoutSection("SETTINGS"));
 
     void Enter() override;
     void Leave() override;
@@ -23,8 +23,6 @@ private:
     enum Item : int32_t { Music, Sound, Quality, Lights, Models, Nebulas, Gradient, Trails, ItemCount };
 
     static constexpr int32_t SliderCount = Lights;
-
-    SettingsPage(SKMenuScreen& menu, const LayoutSection& layout);
 
     void AddSliders(const LayoutSection& layout);
     void AddChecks(const LayoutSection& layout);

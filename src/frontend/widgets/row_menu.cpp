@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr int32_t BarRise = 3;  // above its row
 constexpr int32_t RowZ = 20;
 
 }  // namespace
@@ -31,11 +30,8 @@ void RowMenu::Tick()
 
 void RowMenu::Move(int32_t step)
 {
-    item += step;
-    if (item >= 0 && item < labels.Count())
-        selection.SetTarget(RowY(item) - BarRise);
-    else
-        JumpTo(item < 0 ? labels.Count() - 1 : 0);
+    const bool wrapped = StepRow(item, step, labels.Count());
+    selection.HeadFor(RowY(item) - BarRise, wrapped);
 }
 
 void RowMenu::JumpTo(int32_t row)

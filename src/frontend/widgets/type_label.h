@@ -7,6 +7,9 @@
 #include <optional>
 #include <string>
 
+// The start value, for each row above, with which the rows of a list type one after the other.
+constexpr int32_t RowStagger = -5;
+
 // A text that types itself, one more character each tick. A new label shows its whole text until its first tick. Like
 // a TextSprite, it must go before its layer is cleared or destroyed.
 class SKTypeLabel : public Pooled {

@@ -33,6 +33,7 @@ public:
 
     CUIElement* FindElement(std::u16string_view objectName) const;  // in any case
     int32_t CountElements(UIKind kind) const;
+    const PtrArray<CUIElement>& GetElements() const { return elements; }
     const std::u16string& GetName() const { return name; }
     bool HasFocus() const { return focus != NoFocus; }
 

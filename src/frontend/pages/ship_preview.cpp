@@ -50,7 +50,6 @@ void ShipPreview::AddShip(const std::string& templateName, const Vec3L& position
     ship->SetName(templateName);
     ship->SetAngles(-512, -227, -256);
     ship->Position = position;
-    ship->Valid = false;
     HangarScene.AddObject(std::move(ship));
 }
 
@@ -69,7 +68,7 @@ void ShipPreview::Invalidate()
 void ShipPreview::Show(const SKObject* shown)
 {
     for (SKObject& ship : HangarScene.Objects)
-        ship.Valid = &ship == shown;
+        ship.RenderObject = &ship == shown;
 }
 
 bool ShipPreview::ZoomTick()

@@ -45,6 +45,7 @@ private:
 class CUITitledElement : public CUIElement {
 public:
     void SetTitle(std::u16string_view text) override { title.text = text; }
+    const std::u16string& GetTitle() const { return title.text; }
 
 protected:
     CUITitledElement(CUIPage& page, UIKind kind, UIElementSetup setup, UILabel title,

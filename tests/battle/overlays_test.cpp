@@ -26,9 +26,9 @@ protected:
     std::vector<const CSprite*> Shown()
     {
         std::vector<const CSprite*> sprites;
-        for (const CSprite& sprite : texts->GetLayer().GetSprites()) {
-            if (sprite.IsVisible())
-                sprites.push_back(&sprite);
+        for (const auto& entry : texts->GetLayer().GetSprites()) {
+            if (entry.item->IsVisible())
+                sprites.push_back(entry.item.get());
         }
         std::ranges::sort(sprites, {}, &CSprite::GetX);
         return sprites;

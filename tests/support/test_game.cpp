@@ -1,5 +1,6 @@
 #include "tests/support/test_game.h"
 
+#include "engine/base/fatal.h"
 #include "engine/base/strings.h"
 #include "game/mission.h"
 #include "tests/support/default_data.h"
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <stdexcept>
 
 namespace {
 
@@ -49,7 +51,12 @@ void TestGame::Launch(std::string_view missionFile, GameMode mode)
     App().PlayerShipName = mission->ShipNames.at(0);
     App().Mission = std::move(mission);
     App().FirstRun = false;
-    App().SwitchScreen(SKBattleScreen::Name, mode);
+    try {
+        App().SwitchScreen(SKBattleScreen::Name, mode);
+    } catch (const FatalExit&) {
+        g_CurrentScreen = nullptr;  // as the shell would: a half-built screen is not left
+        throw std::runtime_error(ReadFile("lumenrix_error.txt") + host.dialogs.debugOutput);
+    }
 }
 
 void TestGame::LaunchScript(std::string_view script, GameMode mode, std::string_view ship)

@@ -22,8 +22,8 @@ class StagedFight {
 public:
     explicit StagedFight(SKScene& scene) : scene(scene)
     {
-        constexpr std::string_view Fighters[] = {"Enemy_Sloop",  "Ally_Falcon",   "Enemy_Scarab",
-                                                 "Ally_Merlin",  "Enemy_Frigate", "Ally_Owl"};
+        constexpr std::string_view Fighters[] = {"Enemy_Sloop", "Ally_Falcon",   "Enemy_Scarab",
+                                                 "Ally_Merlin", "Enemy_Frigate", "Ally_Owl"};
         for (int32_t i = 0; i < FighterCount; ++i) {
             const double distance = 7 + i * 0.7;
             Add(Fighters[i % 6], (i * 5 % 6 - 2.5) * 0.15 * distance, (i % 5 - 2) * 0.13 * distance, distance);

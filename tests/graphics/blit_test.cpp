@@ -220,7 +220,8 @@ protected:
         sprite.SetFlags(flags | OneOf<BlitFlags>({0, RZ_ZOOMED, RZ_HQZOOMED, RZ_ROTOZOOMED}));
         sprite.SetFrame(Between(0, 2));
         sprite.SetAlpha(OneOf({0, 32, 48, Between(1, 31), Between(1, 31)}));
-        sprite.SetZoom(OneOf({0, 1024, Between(1, 512), Between(256, 3000), Between(256, 3000), Between(1, 2000000)}));
+        sprite.SetZoom(
+            OneOf({0, 512, 1024, Between(1, 512), Between(256, 3000), Between(256, 3000), Between(1, 2000000)}));
         sprite.SetAngle(OneOf({ToFixed(90 * Between(-4, 4)), Between(ToFixed(-720), ToFixed(720))}));
         const Point position{Between(-10, 74), Between(-10, 74)};
         sprite.SetPosition(position.x, position.y);

@@ -56,6 +56,11 @@ TEST_F(Images, DecodesEveryDepthBottomUpWithItsPadding)
     const RawBmp longHeader{.infoSize = 44, .rest = {9, 9, 9, 9, 0, 255, 0, 9}};
     EXPECT_EQ(PixelsOf(longHeader.File()), (Pixels{0x07E0}));
 
+    RawBmp longPalette{.bitCount = 8, .colorsUsed = 300};
+    longPalette.rest[4] = 255;
+    longPalette.rest[300 * 4] = 1;
+    EXPECT_EQ(PixelsOf(longPalette.File()), (Pixels{0x001F}));
+
     const BmpColor colors[] = {{255, 0, 0, 255}, {0, 255, 0, 250}, {0, 0, 255, 0}};
     const uint8_t indices[] = {0, 1, 2};
     for (const Bytes& file : {WriteBmp8(1, indices, colors), WriteBmp24(1, colors), WriteBmp32(1, colors)})

@@ -78,6 +78,7 @@ TEST_F(Backgrounds, ShowAStarAheadAndMirroredBehind)
         EXPECT_EQ(PaintedCount(), 12u);
         EXPECT_NEAR(Painted().left, 239, 1);
         EXPECT_EQ(Painted().top, turn < 0 ? 256 + 119 : 256 - 120);
+        EXPECT_EQ(At(Painted().left + 1, Painted().top), GreyPixel(15 + 14)) << "the colours begin with 0x3A68853E";
     }
 
     background.Flags |= G3DBackground::HasPlasma;

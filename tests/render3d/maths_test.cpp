@@ -126,7 +126,8 @@ TEST(Plane, MeasuresDistancesAndWholeDegrees)
     const struct {
         double x, y;
         int32_t degrees;
-    } cases[] = {{0, 1, 89}, {-1, 0, 179}, {0, -1, 271}, {0, 0, 89}, {0.001, 0, 89}, {300, 400, 53}, {3, -4, 307}};
+    } cases[] = {{0, 1, 89},     {-1, 0, 179},   {0, -1, 271}, {0, 0, 89},
+                 {0.001, 0, 89}, {300, 400, 53}, {3, -4, 307}, {-3000, 0, 179}};
     for (const auto& c : cases)
         EXPECT_EQ(FixedAngle(ToFixed(c.x + 7), ToFixed(c.y), ToFixed(7), 0), ToFixed(c.degrees)) << c.x << ' ' << c.y;
     EXPECT_EQ(FixedAngle(FixedOne, 0, 0, 0), 0);

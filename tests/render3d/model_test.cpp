@@ -43,6 +43,11 @@ TEST_F(Models, LoadWithTheirMaterialsAndMeasures)
     EXPECT_EQ(textured.texels[0].v, 64);
     EXPECT_EQ(textured.texels[1].v, 1);
     EXPECT_EQ(textured.texels[2].u, 128);
+
+    ModelFile huge = TwoMaterials();
+    huge.vertices[1] = {295, 395, -5};
+    huge.vertices[2].z = -5;
+    EXPECT_NEAR(ModelTable[Install("huge", huge)]->radius, ToFixed(250), ToFixed(0.25));
 }
 
 TEST_F(Models, AreLoadedOnceByTheFirstTwentyCharactersUntilFreed)

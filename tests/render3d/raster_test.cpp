@@ -96,6 +96,11 @@ TEST_F(Triangles, AreLitByTheirLevels)
     Draw(DrawTriangleGouraud, Wedge(FixedOne, LightWord(255, 128, 64)), White);
     EXPECT_EQ(At(12, 12), PackPixel(30, 31, 7));
 
+    // Steps are rounded down, so along a wide row a level that is almost 0 runs below it.
+    Wipe();
+    DrawTriangleGouraud({.light = LightWord(1, 1, 1)}, {.y = 300}, {.x = 400, .y = 299}, White);
+    EXPECT_EQ(PaintedCount(), 0u);
+
     // The texel is (0, 16, 248), brightened to (15, 31, 255), which is (1, 7, 31) in a pixel.
     const std::pair<uint32_t, Pixel> levels[] = {{255, PackPixel(0, 6, 30)}, {135, PackPixel(0, 3, 15)}};
     for (const auto& [level, expected] : levels) {
@@ -208,6 +213,10 @@ TEST_F(Fills, MoveThePlasmaEvenWhenThereIsNoRoomForIt)
     EXPECT_EQ(At(1, 0), RgbToPixel(198, 198, 134));
     EXPECT_EQ(At(0, 1), RgbToPixel(202, 202, 138));
     EXPECT_EQ(At(1, 1), RgbToPixel(194, 194, 130));
+
+    // Here the six waves stand at -91 and 127, -4 and 3, 0 and -128.
+    FillPlasma(512, 1024);
+    EXPECT_EQ(At(0, 0), RgbToPixel(96 - 46 + 31, 96 - 2 + 0, 64 + 0 - 32));
 }
 
 TEST_F(Fills, AddAnImageWithSaturationWithinTheFrame)

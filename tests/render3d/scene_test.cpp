@@ -133,6 +133,13 @@ TEST_F(Meshes, OfSmallCraftTwinkleAndVanishAsTheyPassTheCamera)
     EXPECT_EQ(At(241, 257), GreyPixel(16 + 41 % 16));
     DrawAt(Place(0, 0, 64));
     EXPECT_EQ(PaintedCount(), 1u);
+
+    // Half the radius, 0.71, is how far the centre may lie short of the clip plane.
+    camera.ClipDistance = ToFixed(3);
+    DrawAt(Place(0, 0, 2.35));
+    EXPECT_EQ(At(240, 256), Red);
+    DrawAt(Place(0, 0, 2.25));
+    EXPECT_EQ(PaintedCount(), 0u);
 }
 
 TEST_F(Meshes, DropFacesThatTurnAwayOrReachFarOffTheScreen)
@@ -210,6 +217,9 @@ TEST_F(Beams, AreAsWideWhateverTheirLength)
         EXPECT_NEAR(box.Height(), 15, 1) << length;
         EXPECT_GE(At(16 + length / 2, 256), 14);
     }
+
+    Draw(Units(0, 0, 1), Units(100 / 512.0, 0, 1));
+    EXPECT_EQ(Painted().Height(), 14) << "a short beam is measured by the coarser root, which gives 100.03";
 }
 
 TEST_F(Beams, StartAQuarterUnitAheadWhenTheyComeFromBehind)

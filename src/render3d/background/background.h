@@ -55,7 +55,6 @@ public:
     void TickTunnel();
     void StopTunnel() { tunnel.Stop(); }
     void SetTunnelPhase(TunnelPhase phase) { tunnel.EnterPhase(phase); }
-    TunnelPhase GetTunnelPhase() const { return tunnel.GetPhase(); }
 
     // Moves the plasma, which is the view during a jump.
     void ScrollTunnel(int32_t dx, int32_t dy);

@@ -47,27 +47,43 @@ constexpr Cockpit Cockpits[] = {
     {"Player_DragonFly", "Nest", "Enemy_Schooner", 12, MODE_SURVIVAL},
 };
 
+constexpr Point AutoFireButton{400, 620};
+constexpr Point WeaponButton{90, 560};
+
+std::vector<Pixel> BelowTheView(const TestGame& game)
+{
+    const std::vector<Pixel> frame = game.Frame();
+    return {frame.begin() + 512 * ScreenWidth, frame.end()};
+}
+
 }  // namespace
 
 // Nothing clears the screen below the 3D view, so a cockpit with a hole there would keep what was drawn before.
-TEST(Cockpits, LeaveNoTraceOfEarlierFramesInAFight)
+TEST(Cockpits, KeepNoTraceOfAFlashAfterAFight)
 {
     TestGame game;
     for (const Cockpit& cockpit : Cockpits) {
         game.LaunchScript(fmt::format(Fight, cockpit.background, cockpit.enemy, cockpit.portrait), cockpit.mode,
                           cockpit.ship);
         game.Tick(25);
-        game.Tap({400, 620});
+        game.Tap(AutoFireButton);
         game.Tick(10);
         Snapshot(fmt::format("cockpit_{}_guns", cockpit.ship), game.Frame());
 
-        game.Tap({90, 560});
+        game.Tap(WeaponButton);
         game.Player().Shield /= 3;
         game.Player().Hull /= 2;
         game.Tick(30);
         Snapshot(fmt::format("cockpit_{}_missiles", cockpit.ship), game.Frame());
 
-        game.Tap({400, 620});
+        game.Tap(AutoFireButton);
+        game.Scene().DeleteAllObjects();
+        game.Tick(40);
+        const std::vector<Pixel> before = BelowTheView(game);
+        game.Scene().GetBattle().SetFadeLayer(255, 0, 255, 8, 0);
         game.Tick(1);
+        EXPECT_TRUE(BelowTheView(game) != before) << cockpit.ship;
+        game.Tick(10);
+        EXPECT_TRUE(BelowTheView(game) == before) << cockpit.ship;
     }
 }

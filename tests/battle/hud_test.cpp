@@ -120,7 +120,7 @@ protected:
     {
         std::vector<Pixel> frame(ScreenWidth * ScreenHeight);
         group.InvalidateAll();
-        group.Render(DrawTarget::Packed(frame.data(), ScreenWidth, ScreenHeight));
+        group.Render(DrawTarget::Over(frame.data(), ScreenWidth, ScreenHeight));
         return frame[SightRow * ScreenWidth];
     }
 
@@ -204,9 +204,9 @@ TEST_F(Hud, DescribesTheTargetUntilItIsGone)
     player.SetTarget(&raider);
 
     const std::pair<int64_t, std::string_view> distances[] = {
-        {800, "800 m"}, {1000, "1000 m"}, {1002, "1.00 km"}, {25600, "25.60 km"}};
+        {800, "800 m"}, {1000, "1000 m"}, {1001, "1.00 km"}, {25600, "25.60 km"}};
     for (const auto& [metres, text] : distances) {
-        raider.Position = {0, 0, metres << 10};
+        raider.Position = {0, 0, (metres << 10) + 512};  // half a metre more, since the root rounds down
         Update();
         EXPECT_EQ(TextIn(DistanceRow), text);
     }

@@ -26,7 +26,6 @@ long Talk()
     WriteMsg({}, "They are on us, @! Keep them off the cruiser until its drive has charged, and then follow it "
                  "through the jump. Nobody gets left behind today.", "");
     WriteLog("Objective: protect the Resolute");
-    SetPackageIcon(9, "Protect the Resolute");
     AddScore(1250);
     return 0;
 }}
@@ -40,11 +39,8 @@ struct Cockpit {
 
 constexpr Cockpit Cockpits[] = {
     {"Player_Merlin", "Home", "Enemy_Sloop", 0, MODE_CAMPAIGN},
-    {"Player_Brigantine", "Ember", "Enemy_Falcon", 5, MODE_CAMPAIGN},
     {"Player_Scarab", "Veil", "Enemy_Frigate", 10, MODE_CAMPAIGN},
-    {"S_Player_Owl", "Frost", "Enemy_Wasp", 3, MODE_SURVIVAL},
     {"S_Player_Sloop", "Belt", "Enemy_Merlin", 7, MODE_SURVIVAL},
-    {"Player_DragonFly", "Nest", "Enemy_Schooner", 12, MODE_SURVIVAL},
 };
 
 constexpr Point AutoFireButton{400, 620};

@@ -47,6 +47,7 @@ void SKScene::EnterTunnel()
     if (Background) {
         SavedBackgroundFlags = Background->Flags;
         Background->Flags &= ~G3DBackground::HasPictures;
+        Background->ShowPictures(false);  // they would be drawn over the tunnel; the arrival replaces them
     }
 }
 

@@ -1,6 +1,7 @@
 #include "objects/player.h"
 #include "objects/space_dust.h"
 #include "render3d/background/background.h"
+#include "tests/support/picture_files.h"
 #include "tests/support/test_world.h"
 
 #include <gtest/gtest.h>
@@ -55,6 +56,8 @@ TEST(HyperJump, LeavesTheOldAreaAndItsEventsBehindAndBuildsTheNext)
     CSpriteLayer sky;
     G3DBackground background(sky, Flags);
     background.StarNum = 10;
+    WriteImage(world.device, "nebula.bmp", 8, 8, White);
+    background.AddBitmap("nebula.bmp", 0, 0, 0, 0);
     scene.Background = &background;
     scene.Dust = std::make_unique<SpaceDust>(scene);
     const SKObject* dust = scene.Dust.get();
@@ -68,6 +71,7 @@ TEST(HyperJump, LeavesTheOldAreaAndItsEventsBehindAndBuildsTheNext)
     EXPECT_EQ(scene.FindObject("Old"), nullptr);
     EXPECT_NE(scene.Dust.get(), dust);
     EXPECT_EQ(background.Flags, G3DBackground::HasStars);
+    EXPECT_FALSE(sky.GetSprites().At(0).IsVisible());
 
     ASSERT_TRUE(reach(HyperspacePhase::Arrival));
     EXPECT_NE(scene.FindObject("New"), nullptr);

@@ -139,8 +139,8 @@ TEST_F(Hud, SpeedBarRunsToItsLastFrameAndIsFullInTheTunnel)
         Fixed speed, maxSpeed;
         bool inTunnel;
         int32_t frame;
-    } cases[] = {{500, 1000, false, 10}, {49, 1000, false, 0}, {9000, 1000, false, 20},
-                 {500, 0, false, 0},     {0, 1000, true, 20}};
+    } cases[] = {
+        {500, 1000, false, 10}, {49, 1000, false, 0}, {9000, 1000, false, 20}, {500, 0, false, 0}, {0, 1000, true, 20}};
     for (const auto& c : cases) {
         player.Speed = c.speed;
         player.MaxSpeed = c.maxSpeed;

@@ -145,6 +145,7 @@ void SKMenuScreen::Launch()
 
     app.Mission->RefillWeapons();
     FindPage(CurrentPage)->Leave();
+    app.GetPilot().MissionRestarts = 0;
     app.GetPilot().ResetMissionCounters();
     app.SwitchScreen(SKBattleScreen::Name, Mode);
 }

@@ -159,7 +159,7 @@ TEST(MenuScreen, FreesEverythingWhenClosedAtAnyMoment)
         std::vector<Point> taps;  // the last one is not waited for
         int32_t ticks;
     } moments[] = {
-        {{RowOf(Help)}, 10}, {{RowOf(Help)}, 60}, {{RowOf(Credits)}, 60},
+        {{RowOf(Help)}, 10},          {{RowOf(Help)}, 60},           {{RowOf(Credits)}, 60},
         {{TestMenu::ExitButton}, 40}, {{TestMenu::ExitButton}, 100}, {{RowOf(Campaign), TestMenu::NextButton}, 60},
     };
     for (const auto& moment : moments) {

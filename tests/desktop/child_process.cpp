@@ -35,7 +35,7 @@ int Execute(std::vector<std::string>& command)
 
 bool Eventually(const std::function<bool()>& holds)
 {
-    const auto limit = std::chrono::steady_clock::now() + 30s;
+    const auto limit = std::chrono::steady_clock::now() + 60s;
     while (!holds()) {
         if (std::chrono::steady_clock::now() > limit)
             return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/rect.h"
 #include "engine/graphics/pixel.h"
 #include "tests/desktop/child_process.h"
 #include "tests/support/temp_folder.h"
@@ -9,6 +10,9 @@
 class VirtualDesktop : public TempFolder {
 public:
     VirtualDesktop();
+
+    // Where a point of the game's picture is shown: the window opens in the middle, at one and a half times its size.
+    static constexpr Point PlaceOf(Point inPicture) { return {280 + inPicture.x * 3 / 2, 32 + inPicture.y * 3 / 2}; }
 
     // Runs xdotool, and tells whether it succeeded.
     bool Act(const std::string& actions) const;

@@ -14,8 +14,7 @@ namespace {
 
 const std::string GameWindow = "search --name 'Quillmoor - Vesperon2' ";
 
-// On this desktop the window opens at 720 x 960, one and a half times the picture, in the middle.
-constexpr Point WindowCorner{280, 32};
+constexpr Point WindowCorner = VirtualDesktop::PlaceOf({0, 0});
 
 Bytes Datagram(uint32_t message, uint32_t first)
 {

@@ -34,6 +34,7 @@ public:
 
     void Restage()
     {
+        scene.Player->Position = {};
         scene.Player->Repair();
         for (const Actor& actor : actors) {
             actor.ship->Position = actor.place;

@@ -9,6 +9,8 @@
 namespace {
 
 constexpr int32_t PictureZ = 100;
+// Where a picture waits until the camera first faces it. It is drawn around its centre, so the corner would not do.
+constexpr Point OffScreen{4 * ScreenWidth, 4 * ScreenHeight};
 
 }  // namespace
 
@@ -71,7 +73,7 @@ void G3DBackground::AddBitmap(std::string_view imageName, int32_t a, int32_t b, 
         return;
 
     const Vec3 anchor = (Mat3::RotationX(b - QuarterTurn) * Mat3::RotationY(-a)) * SkyDirection(-c, QuarterTurn - d);
-    pictures.push_back({anchor, layer.AddSprite(std::move(sprite), ScreenWidth, ScreenHeight, PictureZ)});
+    pictures.push_back({anchor, layer.AddSprite(std::move(sprite), OffScreen.x, OffScreen.y, PictureZ)});
 }
 
 void G3DBackground::ShowPictures(bool show)

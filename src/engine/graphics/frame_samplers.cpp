@@ -156,8 +156,15 @@ SampledRow RotatingSampler::Row(int32_t y)
     const auto count = static_cast<int32_t>(run.end - run.first);
     const auto u = static_cast<Fixed>(leftU + run.first * cosineStep);
     const auto v = static_cast<Fixed>(leftV + run.first * sineStep);
-    samples.Gather(frame, count, [=, du = cosineStep, dv = sineStep, width = frame.width](int32_t k) {
+    const auto indexAt = [=, du = cosineStep, dv = sineStep, width = frame.width](int32_t k) {
         return (halfHeight + (v + k * dv) / FixedOne) * width + halfWidth + (u + k * du) / FixedOne;
-    });
-    return {area.left + static_cast<int32_t>(run.first), count, samples.Row()};
+    };
+    const int32_t left = area.left + static_cast<int32_t>(run.first);
+
+    // Neither turned nor zoomed, like the large pictures of the sky: the row is there already.
+    if (cosineStep == FixedOne && sineStep == 0)
+        return {left, count, frame.At(indexAt(0))};
+
+    samples.Gather(frame, count, indexAt);
+    return {left, count, samples.Row()};
 }

@@ -120,12 +120,12 @@ MenuPage* SKMenuScreen::FindPage(PageId id) const
 void SKMenuScreen::EnterPage(PageId id)
 {
     CurrentPage = RequestedPage = id;
-    FindPage(id)->Enter();
+    FindPage(id)->Open();
 }
 
 void SKMenuScreen::SwitchPage()
 {
-    FindPage(CurrentPage)->Leave();
+    FindPage(CurrentPage)->Close();
     Transition->GetRandomText().Hide();
 
     if (RequestedPage == PageId::Exit) {
@@ -144,7 +144,7 @@ void SKMenuScreen::Launch()
     RenderFrame();
 
     app.Mission->RefillWeapons();
-    FindPage(CurrentPage)->Leave();
+    FindPage(CurrentPage)->Close();
     app.GetPilot().MissionRestarts = 0;
     app.GetPilot().ResetMissionCounters();
     app.SwitchScreen(SKBattleScreen::Name, Mode);

@@ -2,7 +2,7 @@
 
 #include "frontend/settings_file.h"
 #include "objects/player.h"
-#include "tests/support/test_game.h"
+#include "tests/support/menu_player.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@ inline constexpr Point PauseButton{420, 16};
 inline constexpr Point FireButton{420, 560};
 
 // The whole game, with what it takes to work the pause menu and to read the result pages.
-class BattleTest : public testing::Test, public TestGame {
+class BattleTest : public testing::Test, public MenuPlayer {
 protected:
     bool IsMenuShown() const { return Battle().GetShownMenu() != nullptr; }
     // Empty during the flight.

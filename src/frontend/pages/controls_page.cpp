@@ -5,7 +5,6 @@
 #include "frontend/widgets/hit_test.h"
 
 namespace {
-
 constexpr int32_t ButtonZ = 8;
 constexpr int32_t ItemZ = 20;
 constexpr int32_t FlashZ = 90;
@@ -41,10 +40,9 @@ constexpr struct {
 }  // namespace
 
 ControlsPage::ControlsPage(SKMenuScreen& menu, const LayoutSection& layout)
-    : MenuPage(menu), keyCodePosition(layout.GetPoint("controls_keycode")),
+    : MenuPage(menu, u"ui\\tit_controls.bmp"), keyCodePosition(layout.GetPoint("controls_keycode")),
       selection(ControlsLayer, layout.GetInt("controls_butt_y") - SmallTextBarRise, layout.GetInt("controls_sel_dy"))
 {
-    AddBackdrop(ControlsLayer, u"ui\\tit_controls.bmp");
     AddDevice(layout);
     AddActions(layout);
     AddChecks(layout);

@@ -1,12 +1,12 @@
 #include "frontend/pages/credits_page.h"
 
 CreditsPage::CreditsPage(SKMenuScreen& menu, const LayoutSection& layout)
-    : MenuPage(menu), place(layout.GetPoint("credits_butt")), miniArea(layout.GetArea("credits_mini"))
+    : MenuPage(menu, u"ui\\tit_credits.bmp"), place(layout.GetPoint("credits_butt")),
+      miniArea(layout.GetArea("credits_mini"))
 {}
 
 void CreditsPage::Enter()
 {
-    AddBackdrop(CreditsLayer, u"ui\\tit_credits.bmp");
     CreditsSprite = CreditsLayer.CreateSprite(u"ui\\credits.spr", place.x, place.y, 10);
     CreditsSprite->SetAlpha(0);
     AddLayer(CreditsLayer);

@@ -3,7 +3,6 @@
 #include "frontend/menu_screen.h"
 
 namespace {
-
 constexpr struct {
     std::u16string_view label;
     int32_t startValue;
@@ -16,9 +15,9 @@ constexpr int32_t DescriptionZ = 100;
 }  // namespace
 
 FreeGamePage::FreeGamePage(SKMenuScreen& menu, const LayoutSection& layout)
-    : MenuPage(menu), miniArea(layout.GetArea("free_mini")), FreeGameRows(FreeGameLayer, layout, "free")
+    : MenuPage(menu, u"ui\\tit_free.bmp"), miniArea(layout.GetArea("free_mini")),
+      FreeGameRows(FreeGameLayer, layout, "free")
 {
-    AddBackdrop(FreeGameLayer, u"ui\\tit_free.bmp");
     const int32_t width = layout.GetInt("free_desc_width");
     for (const auto& item : Items) {
         FreeGameRows.AddRow(fonts.blue16, item.label, item.startValue);

@@ -8,7 +8,6 @@
 #include <algorithm>
 
 namespace {
-
 constexpr size_t MaxShips = 4;
 
 constexpr int32_t ItemsZ = 130;
@@ -25,14 +24,13 @@ std::u16string RowTextOf(std::string_view templateName)
 }  // namespace
 
 HangarPage::HangarPage(SKMenuScreen& menu, const LayoutSection& layout)
-    : MenuPage(menu), firstRow(layout.GetPoint("hangar_butt")), rowStep(layout.GetInt("hangar_butt_dy")),
+    : MenuPage(menu, u"ui\\tit_hang.bmp"), firstRow(layout.GetPoint("hangar_butt")),
+      rowStep(layout.GetInt("hangar_butt_dy")),
       randomTextArea(layout.GetArea("hangar_mini")), previewPosition{layout.GetInt("hangar_3dcenter_x"),
                                                                      layout.GetInt("hangar_3dcenter_y"),
                                                                      layout.GetInt("hangar_3dcenter_z")},
-      sheet(HangarLayer, layout, fonts), selection(HangarLayer, firstRow.y - BarRise, layout.GetInt("hangar_sel_dy")),
-      filter(AddPicture(HangarLayer, u"ui\\hangarfilter.spr", {0, 0}, 0))
+      sheet(HangarLayer, layout, fonts), selection(HangarLayer, firstRow.y - BarRise, layout.GetInt("hangar_sel_dy"))
 {
-    AddBackdrop(HangarFixedLayer, u"ui\\tit_hang.bmp");
     selection.AddArrow(layout.GetInt("hangar_arrow_x"), ArrowZ, 1);
 }
 
@@ -51,9 +49,8 @@ void HangarPage::Enter()
                                     [](const Ship& ship) { return ship.Phase != ShipPhase::Skipped; });
     HangarHighlight = first == HangarShips.end() ? 0 : static_cast<int32_t>(first - HangarShips.begin());
     selection.JumpTo(HighlightY());
-    filter->SetPosition(0, 0);
+    filter = AddPicture(HangarLayer, u"ui\\hangarfilter.spr", {0, 0}, 0);
 
-    AddLayer(HangarFixedLayer);
     preview->AddLayersTo(menu.GetGroup());
     AddLayer(HangarLayer, ItemsZ);
     ShowRandomText(randomTextArea, RandomTextZ);
@@ -64,7 +61,8 @@ void HangarPage::Enter()
 
 void HangarPage::Leave()
 {
-    RemoveLayers({&HangarFixedLayer, &HangarLayer});
+    RemoveLayers({&HangarLayer});
+    HangarLayer.DeleteSprite(std::exchange(filter, nullptr));
     preview.reset();
     rows.Clear();
     HangarShips.clear();

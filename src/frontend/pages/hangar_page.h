@@ -51,11 +51,10 @@ private:
     Rect randomTextArea;
     Vec3L previewPosition;
 
-    CSpriteLayer HangarFixedLayer;
     CSpriteLayer HangarLayer;
     ShipSheet sheet;
     SelectionBar selection;
-    CSprite* filter;  // hides the view until the first tick
+    CSprite* filter = nullptr;  // hides the view until the first tick
     LabelList rows;
     std::unique_ptr<ShipPreview> preview;  // only while the page is shown
 

@@ -1,7 +1,6 @@
 #include "frontend/pages/help_page.h"
 
 namespace {
-
 constexpr int32_t HelpZ = 110;
 constexpr int32_t RolledUpHeight = 20;
 constexpr int32_t UnrollSpeed = 10;  // pixels per tick
@@ -11,14 +10,8 @@ constexpr int32_t BitmapsWithBackLink = 3;
 
 }  // namespace
 
-HelpPage::HelpPage(SKMenuScreen& menu) : MenuPage(menu)
-{
-    AddBackdrop(HelpFadeLayer);
-}
-
 void HelpPage::Enter()
 {
-    AddLayer(HelpFadeLayer);
     AddLayer(HelpLayer, HelpZ);
     HelpPages = std::make_unique<CUIPageSet>(HelpLayer, u"ui/menu.def");
     UnrollPage();
@@ -26,7 +19,7 @@ void HelpPage::Enter()
 
 void HelpPage::Leave()
 {
-    RemoveLayers({&HelpLayer, &HelpFadeLayer});
+    RemoveLayers({&HelpLayer});
     HelpPages.reset();
     HelpLayer.DeleteAllSprites();
 }

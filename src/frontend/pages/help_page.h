@@ -8,7 +8,7 @@
 // released and links when the stylus is lifted. Only the first of the pages leads back to the main menu.
 class HelpPage final : public MenuPage {
 public:
-    explicit HelpPage(SKMenuScreen& menu);
+    using MenuPage::MenuPage;
 
     void Enter() override;
     void Leave() override;
@@ -23,7 +23,6 @@ private:
     void UnrollPage();
     bool IsOnFirstPage() const { return HelpPages->GetCurrentIndex() == 0; }
 
-    CSpriteLayer HelpFadeLayer;
     CSpriteLayer HelpLayer;
     std::unique_ptr<CUIPageSet> HelpPages;
 };

@@ -5,18 +5,16 @@
 #include "frontend/widgets/hit_test.h"
 
 namespace {
-
 constexpr int32_t MailZ = 110;
 constexpr int32_t ArrowZ = 80;
 
 }  // namespace
 
 HQPage::HQPage(SKMenuScreen& menu, const LayoutSection& layout)
-    : MenuPage(menu), firstRow(layout.GetPoint("hq_butt")), rowStep(layout.GetInt("hq_butt_dy")),
+    : MenuPage(menu, u"ui\\tit_brief.bmp"), firstRow(layout.GetPoint("hq_butt")), rowStep(layout.GetInt("hq_butt_dy")),
       dateX(layout.GetInt("hq_butt_xx")), mailView(layout, fonts.email),
       selection(HQLayer, firstRow.y - SmallTextBarRise, layout.GetInt("hq_sel_dy"))
 {
-    AddBackdrop(HQLayer, u"ui\\tit_brief.bmp");
     selection.AddArrow(layout.GetInt("hq_arrow_x"), ArrowZ);
     prompt = AddText(HQLayer, fonts.blue12, u"Press Enter to Read", layout.GetPoint("hq_enter"), 0);
     ok = AddText(HQLayer, fonts.blue12, u"OK", layout.GetPoint("hq_ok"), 0);

@@ -1,7 +1,6 @@
 #include "frontend/pages/main_page.h"
 
 namespace {
-
 constexpr struct {
     std::u16string_view label;
     std::string_view textSection;
@@ -15,9 +14,8 @@ constexpr struct {
 }  // namespace
 
 MainPage::MainPage(SKMenuScreen& menu, const LayoutSection& layout)
-    : MenuPage(menu), miniArea(layout.GetArea("menu_mini")), MainRows(MainLayer, layout, "menu")
+    : MenuPage(menu, u"ui\\tit_main.bmp"), miniArea(layout.GetArea("menu_mini")), MainRows(MainLayer, layout, "menu")
 {
-    AddBackdrop(MainLayer, u"ui\\tit_main.bmp");
     for (int32_t row = 0; row < std::ssize(Items); ++row) {
         MainRows.AddRow(fonts.blue16, Items[row].label, RowStagger * row);
 

@@ -4,7 +4,25 @@
 #include "frontend/game_app.h"
 #include "frontend/menu_screen.h"
 
-MenuPage::MenuPage(SKMenuScreen& menu) : menu(menu), app(menu.GetApp()), fonts(menu.GetFonts()) {}
+MenuPage::MenuPage(SKMenuScreen& menu, std::u16string_view titleImage)
+    : menu(menu), app(menu.GetApp()), fonts(menu.GetFonts()), titleImage(titleImage)
+{}
+
+void MenuPage::Open()
+{
+    backdrop.CreateBitmapSprite(u"ui\\fade.bmp", 0, 0, 0);
+    if (!titleImage.empty())
+        backdrop.CreateBitmapSprite(titleImage, 0, 0, 0);
+    AddLayer(backdrop);
+    Enter();
+}
+
+void MenuPage::Close()
+{
+    Leave();
+    RemoveLayers({&backdrop});
+    backdrop.Clear();
+}
 
 void MenuPage::OnKey(KeyEvent event, GameKey key, int32_t /*virtualKey*/)
 {
@@ -16,13 +34,6 @@ void MenuPage::OnStylus(StylusEvent event, Point point)
 {
     if (event == StylusEvent::Down)
         OnTap(point);
-}
-
-void MenuPage::AddBackdrop(CSpriteLayer& layer, std::u16string_view titleImage)
-{
-    layer.CreateBitmapSprite(u"ui\\fade.bmp", 0, 0, 0);
-    if (!titleImage.empty())
-        layer.CreateBitmapSprite(titleImage, 0, 0, 0);
 }
 
 void MenuPage::AddLayer(CLayer& layer, int32_t z)

@@ -2,6 +2,7 @@
 
 #include "engine/base/memory.h"
 #include "engine/base/rect.h"
+#include "engine/graphics/sprite_layer.h"
 #include "engine/screens/input.h"
 #include "frontend/page_id.h"
 #include "frontend/widgets/menu_fonts.h"
@@ -10,8 +11,6 @@
 #include <initializer_list>
 #include <string_view>
 
-class CLayer;
-class CSpriteLayer;
 class SKGameApp;
 class SKMenuScreen;
 
@@ -35,13 +34,16 @@ constexpr bool IsSelectKey(GameKey key)
 // It gets no ticks and no input while the transition bar covers it, and may be destroyed without having been left.
 class MenuPage : public Pooled {
 public:
-    explicit MenuPage(SKMenuScreen& menu);
+    // The title is a picture that lies over the backdrop of all pages.
+    explicit MenuPage(SKMenuScreen& menu, std::u16string_view titleImage = {});
     MenuPage(const MenuPage&) = delete;
     MenuPage& operator=(const MenuPage&) = delete;
     virtual ~MenuPage() = default;
 
-    virtual void Enter() = 0;
-    virtual void Leave() = 0;
+    // The backdrop and the title are large, and in memory only between these two.
+    void Open();
+    void Close();
+
     virtual void Tick() = 0;
     virtual void PreDraw() {}
 
@@ -55,9 +57,8 @@ public:
 protected:
     static constexpr int32_t PageZ = 100;
 
-    // Puts the backdrop of all pages, and over it the title, if any, into the layer.
-    static void AddBackdrop(CSpriteLayer& layer, std::u16string_view titleImage = {});
-
+    virtual void Enter() = 0;
+    virtual void Leave() = 0;
     virtual void OnPress(GameKey /*key*/) {}
     virtual void OnTap(Point /*point*/) {}
 
@@ -80,4 +81,8 @@ protected:
     SKMenuScreen& menu;
     SKGameApp& app;
     const MenuFonts& fonts;
+
+private:
+    std::u16string_view titleImage;
+    CSpriteLayer backdrop;
 };

@@ -7,7 +7,6 @@
 #include <fmt/format.h>
 
 namespace {
-
 constexpr int32_t RowsZ = 101;
 constexpr int32_t StatsZ = 102;
 constexpr int32_t DialogZ = 180;
@@ -54,11 +53,11 @@ constexpr struct {
 }  // namespace
 
 PilotPage::PilotPage(SKMenuScreen& menu)
-    : MenuPage(menu), firstRow(layout.GetPoint("pilot_butt")), rowStep(layout.GetInt("pilot_butt_dy")),
+    : MenuPage(menu, u"ui\\tit_prof.bmp"), firstRow(layout.GetPoint("pilot_butt")),
+      rowStep(layout.GetInt("pilot_butt_dy")),
       selection(PilotPageLayer, firstRow.y - BarRise, layout.GetInt("pilot_sel_dy"))
 {
     static_assert(RowCount <= SavedState::MinPilotCount);
-    AddBackdrop(PilotPageLayer, u"ui\\tit_prof.bmp");
 
     Point position = layout.GetPoint("pilot_stat_text");
     for (const auto& statistic : Statistics) {

@@ -11,7 +11,6 @@
 #include <algorithm>
 
 namespace {
-
 constexpr int32_t ListZ = 101;
 constexpr int32_t TapMargin = 10;  // from the top of the list to where its first row takes taps
 constexpr int32_t Up = -1;
@@ -25,12 +24,11 @@ int32_t Approach(int32_t value, int32_t target, int32_t speed)
 }  // namespace
 
 ReplayPage::ReplayPage(SKMenuScreen& menu, const LayoutSection& layout)
-    : MenuPage(menu), listArea(layout.GetArea("replay_area")), topMargin(layout.GetInt("replay_area_topmargin")),
-      firstBarY(layout.GetInt("replay_butt_y")), rowStep(std::max(layout.GetInt("replay_butt_dy"), 1)),
-      windowRows(std::max(layout.GetInt("replay_butt_num"), 1)), speed(std::max(layout.GetInt("replay_sel_dy"), 1)),
-      selection(ReplayLayer, firstBarY, speed, 1)
+    : MenuPage(menu, u"ui\\tit_replay.bmp"), listArea(layout.GetArea("replay_area")),
+      topMargin(layout.GetInt("replay_area_topmargin")), firstBarY(layout.GetInt("replay_butt_y")),
+      rowStep(std::max(layout.GetInt("replay_butt_dy"), 1)), windowRows(std::max(layout.GetInt("replay_butt_num"), 1)),
+      speed(std::max(layout.GetInt("replay_sel_dy"), 1)), selection(ReplayLayer, firstBarY, speed, 1)
 {
-    AddBackdrop(ReplayLayer, u"ui\\tit_replay.bmp");
     downArrow = AddPicture(ReplayLayer, u"ui\\menu_arrow_down.spr", layout.GetPoint("replay_arrow_down"), 0);
     upArrow = AddPicture(ReplayLayer, u"ui\\menu_arrow_up.spr", layout.GetPoint("replay_arrow_up"), 0);
     AddText(ReplayLayer, fonts.blue12, u"Select mission:", layout.GetPoint("replay_selectmission"), 0);

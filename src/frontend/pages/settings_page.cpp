@@ -6,7 +6,6 @@
 #include <algorithm>
 
 namespace {
-
 constexpr int32_t ItemZ = 20;
 constexpr int32_t CheckRise = 3;  // above its label
 constexpr int32_t LevelCount = GameSettings::MaxLevel + 1;
@@ -28,9 +27,9 @@ constexpr std::u16string_view CheckLabels[] = {
 }  // namespace
 
 SettingsPage::SettingsPage(SKMenuScreen& menu, const LayoutSection& layout)
-    : MenuPage(menu), selection(SettingsLayer, layout.GetInt(Sliders[Music].yKey), layout.GetInt("settings_sel_dy"))
+    : MenuPage(menu, u"ui\\tit_settings.bmp"),
+      selection(SettingsLayer, layout.GetInt(Sliders[Music].yKey), layout.GetInt("settings_sel_dy"))
 {
-    AddBackdrop(SettingsLayer, u"ui\\tit_settings.bmp");
     selection.AddArrow(layout.GetInt("settings_arrow_x"));
     AddSliders(layout);
     AddChecks(layout);

@@ -26,13 +26,11 @@ void SKBattleScreen::BuildPauseMenu()
     PauseMenu = std::make_unique<BattleMenu>(*Group, u"menu3/gamemenu.def", PauseMenuZ);
     *PauseMenu->GetPages().GetVarPtr(SoundVolumeVariable) = Scene->Settings.SoundVolume;
     *PauseMenu->GetPages().GetVarPtr(MusicVolumeVariable) = Scene->Settings.MusicVolume;
-    PauseMenu->DrawWithFirstFocused();
-    PauseMenu->SetVisible(false);
 }
 
 void SKBattleScreen::OpenPauseMenu()
 {
-    PauseMenu->SetVisible(true);
+    PauseMenu->Open();
     RenderFrame();
     ShownMenu = PauseMenu.get();
 }
@@ -60,7 +58,7 @@ void SKBattleScreen::OnMenuStylus(StylusEvent event, Point point)
 bool SKBattleScreen::RunCommand(std::u16string_view link)
 {
     if (link == u"*RETURN") {
-        PauseMenu->SetVisible(false);
+        PauseMenu->Close();
         ShownMenu = ResultPages.get();  // a mission that has ended does not go on
     } else if (link == u"*REPLAY") {
         ++GetPilot().MissionRestarts;

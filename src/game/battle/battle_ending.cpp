@@ -62,7 +62,7 @@ void SKBattleScreen::ShowResults(MissionResult result)
         ShowSurvivalResult(ResultPages->GetPages(), GetPilot());
     else
         ShowMissionResult(ResultPages->GetPages(), GetPilot(), GetMissionIndex(), result == MissionResult::Success);
-    ResultPages->DrawWithFirstFocused();
+    ResultPages->Open();
 
     App.AddMissionResult(status);
     RenderFrame();

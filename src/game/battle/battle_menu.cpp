@@ -2,9 +2,22 @@
 
 #include "engine/graphics/layer_group.h"
 
-BattleMenu::BattleMenu(CLayerGroup& group, std::u16string_view fileName, int32_t z) : Pages(Layer, fileName)
+BattleMenu::BattleMenu(CLayerGroup& group, std::u16string_view fileName, int32_t z) : Pages(Layer)
 {
     group.AddLayerFull(Layer, z);
+    Pages.Load(fileName);
+}
+
+void BattleMenu::Open()
+{
+    Pages.Activate();
+    DrawWithFirstFocused();
+}
+
+void BattleMenu::Close()
+{
+    Layer.Clear();
+    Pages.Deactivate();
 }
 
 void BattleMenu::DrawWithFirstFocused()

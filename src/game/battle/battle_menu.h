@@ -9,11 +9,12 @@
 // A set of pages laid over the battle, in a layer of its own: the pause menu, or the result pages.
 class BattleMenu : public Pooled {
 public:
-    // A missing file is fatal.
+    // It begins closed. A missing file is fatal.
     BattleMenu(CLayerGroup& group, std::u16string_view fileName, int32_t z);
 
-    void SetVisible(bool show) { Layer.SetVisible(show); }
-    void DrawWithFirstFocused();
+    // The current page's pictures are in memory only between these two.
+    void Open();
+    void Close();
 
     // Both give the link that the input has activated, and then leave the drawing to the caller.
     std::optional<std::u16string> OnKey(GameKey key);
@@ -22,6 +23,7 @@ public:
     CUIPageSet& GetPages() { return Pages; }
 
 private:
+    void DrawWithFirstFocused();
     void MoveFocus(const UIEvent& event);
 
     CSpriteLayer Layer;

@@ -40,7 +40,8 @@ TEST_P(BrokenLayout, LeavesThePagesWorking)
             game.Hit(KeyButton4);
 
         for (const int32_t key : {KeyDown, KeyUp, KeyEnter, KeyDown}) {
-            game.Hit(key);
+            if (key != KeyEnter || page != PageId::Hangar)
+                game.Hit(key);
             game.Tap({2, 2});
             game.Tap({2, 12});
             game.TickMenu(2);

@@ -51,7 +51,7 @@ void SettingsPage::AddChecks(const LayoutSection& layout)
     Point label{layout.GetInt("settings_check_text_x"), layout.GetInt("settings_check_y")};
     for (int32_t row = 0; row < std::ssize(CheckLabels); ++row) {
         const Point check{layout.GetInt("settings_check_x"), label.y - CheckRise};
-        sprites[static_cast<size_t>(SliderCount + row)] = AddPicture(SettingsLayer, u"ui\\ui_check.spr", check, ItemZ);
+        sprites[SliderCount + static_cast<size_t>(row)] = AddPicture(SettingsLayer, u"ui\\ui_check.spr", check, ItemZ);
         labels.Add(SettingsLayer, fonts.blue12, CheckLabels[row], label, ItemZ, RowStagger * row);
         label.y += layout.GetInt("settings_butt_dy");
     }

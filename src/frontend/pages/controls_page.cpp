@@ -50,15 +50,12 @@ ControlsPage::ControlsPage(SKMenuScreen& menu, const LayoutSection& layout)
 
 void ControlsPage::AddDevice(const LayoutSection& layout)
 {
-    AddPicture(ControlsLayer, u"controls\\controls_table.spr", layout.GetPoint("controls_device"), 0);
+    devicePosition = layout.GetPoint("controls_device");
+    flashPosition = layout.GetPoint("controls_flash");
     for (const auto& button : DeviceButtons) {
         const Point position = layout.GetPoint(button.layoutStem);
         buttons.push_back({button.key, AddPicture(ControlsLayer, button.picture, position, ButtonZ)});
     }
-
-    flash = AddPicture(ControlsLayer, u"controls\\flash.spr", layout.GetPoint("controls_flash"), FlashZ);
-    flash->AddFlags(ALPHA_LAYER);
-    flash->SetAlpha(0);
 }
 
 void ControlsPage::AddActions(const LayoutSection& layout)
@@ -85,6 +82,11 @@ void ControlsPage::AddChecks(const LayoutSection& layout)
 
 void ControlsPage::Enter()
 {
+    device = AddPicture(ControlsLayer, u"controls\\controls_table.spr", devicePosition, 0);
+    flash = AddPicture(ControlsLayer, u"controls\\flash.spr", flashPosition, FlashZ);
+    flash->AddFlags(ALPHA_LAYER);
+    flash->SetAlpha(0);
+
     SetWaiting(false);
     actions.Reset();
     checkLabels.Reset();
@@ -97,6 +99,8 @@ void ControlsPage::Enter()
 void ControlsPage::Leave()
 {
     RemoveLayers({&ControlsLayer});
+    ControlsLayer.DeleteSprite(std::exchange(device, nullptr));
+    ControlsLayer.DeleteSprite(std::exchange(flash, nullptr));
 }
 
 void ControlsPage::Tick()

@@ -57,6 +57,9 @@ private:
     LabelList checkLabels;
     std::vector<Button> buttons;
     std::vector<Check> checks;
+    Point devicePosition;
+    Point flashPosition;
+    CSprite* device = nullptr;  // these two are large, and exist only while the page is entered
     CSprite* flash = nullptr;
     TextSprite keyCode{ControlsLayer};
 

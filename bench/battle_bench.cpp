@@ -93,7 +93,7 @@ size_t HeapInUse()
 void BattleFrame(benchmark::State& state)
 {
     TestGame game;
-    const size_t heapBefore = HeapInUse();
+    static const size_t heapBefore = HeapInUse();  // the allocator keeps its pools from one repetition to the next
     game.Start();
     game.App().Settings = {.DrawGradient = true, .AutoTarget = true};
     game.App().SetSoundVolume(0);  // or the host's record of sounds would count as heap

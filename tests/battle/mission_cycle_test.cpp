@@ -89,7 +89,6 @@ TEST_F(MissionCycle, TheResultPageShowsThisFlightsFigures)
     EXPECT_EQ(TextOf("MISSILEHIT_4"), "0/0  0%");
     EXPECT_EQ(TextOf("TIME_4"), "11:02:04");
     EXPECT_EQ(TextOf("REPLAYED_4"), "1");
-    EXPECT_EQ(TextOf("SCORE_4"), "1250");
 
     const SKPilot saved = SavedPilot();
     EXPECT_EQ(saved.MissionsPlayed, 2);

@@ -39,7 +39,6 @@ VirtualDesktop::VirtualDesktop()
     setenv("DISPLAY", (":" + std::to_string(std::stoi(ReadFile("display")))).c_str(), true);
     setenv("XDG_RUNTIME_DIR", Path().c_str(), true);
     setenv("SDL_VIDEODRIVER", "x11", true);
-    setenv("SDL_RENDER_DRIVER", "software", true);
     setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", true);
 }
 

@@ -78,10 +78,8 @@ void SetHints()
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
 
     // Emulated OpenGL is ten times slower than plain copying.
-    if (!HasGraphicsCard()) {
-        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    if (!HasGraphicsCard())
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    }
 }
 
 // Left to itself, SDL falls back on a driver that shows nothing.

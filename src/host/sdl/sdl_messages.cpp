@@ -3,8 +3,6 @@
 #include "host/sdl/instance_socket.h"
 #include "host/sdl/sdl_window.h"
 
-#include <algorithm>
-
 namespace {
 
 // By their place on the keyboard, since some layouts reach the digits only with Shift.
@@ -78,7 +76,7 @@ void SdlMessages::OnWindowEvent(const SDL_WindowEvent& event)
     case SDL_WINDOWEVENT_FOCUS_GAINED: window.SetFocused(true); break;
     case SDL_WINDOWEVENT_FOCUS_LOST: window.SetFocused(false); break;
     case SDL_WINDOWEVENT_EXPOSED:
-    case SDL_WINDOWEVENT_SIZE_CHANGED: window.Present(); break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED: window.Repaint(); break;
     }
 }
 
@@ -90,8 +88,8 @@ void SdlMessages::OnKey(const SDL_KeyboardEvent& event)
     }
 }
 
-// The renderer has already scaled the point to the panel; beside the picture, it stops at the edge.
 void SdlMessages::PostStylus(MessageId id, int32_t x, int32_t y)
 {
-    Post({id, 0, PackPoint(std::clamp(x, 0, SdlWindow::PanelWidth - 1), std::clamp(y, 0, SdlWindow::PanelHeight - 1))});
+    const SDL_Point point = window.ToPanel(x, y);
+    Post({id, 0, PackPoint(point.x, point.y)});
 }

@@ -3,16 +3,12 @@
 #include "host/message_queue.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 namespace {
 
 constexpr int32_t PixelBytes = sizeof(uint16_t);
 constexpr int32_t PanelPitch = SdlWindow::PanelWidth * PixelBytes;
-
-// That of the desktop. Without a graphics card, converting first and scaling then is much faster than both at once.
-constexpr Uint32 TextureFormat = SDL_PIXELFORMAT_RGB888;
 
 // The largest of 1, 1.5, 2, ... times the panel that fits the desktop, or less if even the panel doesn't.
 int32_t OpeningHeight()
@@ -28,6 +24,13 @@ int32_t OpeningHeight()
     return room >= SdlWindow::PanelHeight ? room / Step * Step : std::max(room / 4 * 4, Step);
 }
 
+// The largest area of the panel's shape in the middle of a window.
+SDL_Rect PictureIn(int32_t width, int32_t height)
+{
+    const int32_t steps = std::min(width / 3, height / 4);
+    return {(width - 3 * steps) / 2, (height - 4 * steps) / 2, 3 * steps, 4 * steps};
+}
+
 }  // namespace
 
 bool SdlWindow::Open()
@@ -35,16 +38,10 @@ bool SdlWindow::Open()
     const int32_t height = OpeningHeight();
     window.reset(SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, height * 3 / 4, height,
                                   SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
-    if (window)
-        renderer.reset(SDL_CreateRenderer(window.get(), -1, 0));
-    if (!renderer)
+    if (!window)
         return false;
-
     SDL_SetWindowMinimumSize(window.get(), PanelWidth / 2, PanelHeight / 2);
-    SDL_RenderSetLogicalSize(renderer.get(), PanelWidth, PanelHeight);
-    picture.reset(
-        SDL_CreateTexture(renderer.get(), TextureFormat, SDL_TEXTUREACCESS_STREAMING, PanelWidth, PanelHeight));
-    return picture != nullptr;
+    return SDL_GetWindowSurface(window.get()) != nullptr;
 }
 
 void SdlWindow::Create(const WindowIdentity& identity, int32_t, int32_t)
@@ -103,54 +100,73 @@ GXDisplayProperties SdlWindow::GetDisplayProperties()
     return {PanelWidth, PanelHeight, PixelBytes, PanelPitch};
 }
 
-void SdlWindow::Present()
+SDL_Point SdlWindow::ToPanel(int32_t x, int32_t y) const
 {
-    UploadPanel();
-    SDL_Texture* source = SharpenedPicture();
-    SDL_RenderClear(renderer.get());
-    SDL_RenderCopy(renderer.get(), source, nullptr, nullptr);
-    SDL_RenderPresent(renderer.get());
+    SDL_Point size{};
+    SDL_GetWindowSize(window.get(), &size.x, &size.y);
+    const SDL_Rect picture = PictureIn(size.x, size.y);
+    return {std::clamp((x - picture.x) * PanelWidth / std::max(picture.w, 1), 0, PanelWidth - 1),
+            std::clamp((y - picture.y) * PanelHeight / std::max(picture.h, 1), 0, PanelHeight - 1)};
 }
 
-void SdlWindow::UploadPanel()
+void SdlWindow::Repaint()
 {
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(picture.get(), nullptr, &pixels, &pitch) != 0)
+    SDL_Surface* surface = SDL_GetWindowSurface(window.get());
+    if (!surface)
         return;
 
-    SDL_ConvertPixels(PanelWidth, PanelHeight, SDL_PIXELFORMAT_RGB565, panel.data(), PanelPitch, TextureFormat, pixels,
-                      pitch);
-    SDL_UnlockTexture(picture.get());
+    const SDL_Rect picture = PictureIn(surface->w, surface->h);
+    surfaceSize = {surface->w, surface->h};
+    scaler.emplace(PanelWidth, PanelHeight, picture.w, picture.h);
+    shown = panel;
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+    DrawRows(*surface, picture, RowSet().set());
+    SDL_UpdateWindowSurface(window.get());
 }
 
-// At a whole scale the pixels are repeated. At any other they are repeated up to the next whole scale and smoothed
-// down from there, which keeps them even without blurring them.
-SDL_Texture* SdlWindow::SharpenedPicture()
+void SdlWindow::Present()
 {
-    float scale = 1;
-    SDL_RenderGetScale(renderer.get(), &scale, nullptr);
-    const float wholeScale = std::ceil(scale);
+    SDL_Surface* surface = SDL_GetWindowSurface(window.get());
+    if (!surface || !scaler || surface->w != surfaceSize.x || surface->h != surfaceSize.y)
+        return Repaint();
 
-    SDL_SetTextureScaleMode(picture.get(), scale < 1 ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-    if (scale < 1 || scale == wholeScale)
-        return picture.get();
-    return Enlarge(static_cast<int32_t>(wholeScale));
+    const auto bands = DrawRows(*surface, PictureIn(surface->w, surface->h), TakeChangedRows());
+    if (!bands.empty())
+        SDL_UpdateWindowSurfaceRects(window.get(), bands.data(), static_cast<int>(bands.size()));
 }
 
-// Gives the picture as it is if the renderer cannot draw into a texture.
-SDL_Texture* SdlWindow::Enlarge(int32_t factor)
+SdlWindow::RowSet SdlWindow::TakeChangedRows()
 {
-    if (factor != enlargedFactor) {
-        enlargedFactor = factor;
-        enlarged.reset(SDL_CreateTexture(renderer.get(), TextureFormat, SDL_TEXTUREACCESS_TARGET, PanelWidth * factor,
-                                         PanelHeight * factor));
-        SDL_SetTextureScaleMode(enlarged.get(), SDL_ScaleModeLinear);
+    RowSet changed;
+    for (int32_t y = 0; y < PanelHeight; ++y) {
+        const uint16_t* row = &panel[y * PanelWidth];
+        changed[y] = !std::equal(row, row + PanelWidth, &shown[y * PanelWidth]);
+        if (changed[y])
+            std::copy_n(row, PanelWidth, &shown[y * PanelWidth]);
     }
-    if (!enlarged || SDL_SetRenderTarget(renderer.get(), enlarged.get()) != 0)
-        return picture.get();
+    return changed;
+}
 
-    SDL_RenderCopy(renderer.get(), picture.get(), nullptr, nullptr);
-    SDL_SetRenderTarget(renderer.get(), nullptr);
-    return enlarged.get();
+// Returns the bands of the surface that it has drawn on.
+std::vector<SDL_Rect> SdlWindow::DrawRows(SDL_Surface& surface, const SDL_Rect& picture, const RowSet& changed)
+{
+    std::vector<SDL_Rect> bands;
+    scaler->Begin(panel);
+    for (int32_t y = 0; y < picture.h; ++y) {
+        const PanelScaler::Overlap& over = scaler->SourceRowsOf(y);
+        if (!changed[over.first] && !changed[over.second])
+            continue;
+
+        const int32_t top = picture.y + y;
+        const auto row = scaler->Row(y);
+        auto* pixels =
+            static_cast<uint8_t*>(surface.pixels) + top * surface.pitch + picture.x * surface.format->BytesPerPixel;
+        SDL_ConvertPixels(picture.w, 1, SDL_PIXELFORMAT_RGB888, row.data(), static_cast<int>(row.size_bytes()),
+                          surface.format->format, pixels, surface.pitch);
+
+        if (bands.empty() || bands.back().y + bands.back().h != top)
+            bands.push_back({picture.x, top, picture.w, 0});
+        ++bands.back().h;
+    }
+    return bands;
 }

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "host/display_device.h"
+#include "host/sdl/panel_scaler.h"
 #include "host/window.h"
 
 #include <SDL.h>
 
+#include <bitset>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class MessageQueue;
@@ -23,7 +26,10 @@ public:
     bool Open();
 
     void SetFocused(bool hasFocus);
-    void Present();
+    // Shows the whole panel afresh, as after the window was uncovered or resized.
+    void Repaint();
+    // The pixel of the panel at a point of the window. Beside the picture, it stops at the edge.
+    SDL_Point ToPanel(int32_t x, int32_t y) const;
 
     void Create(const WindowIdentity& identity, int32_t width, int32_t height) override;
     void Destroy() override;
@@ -48,22 +54,17 @@ public:
     void SetOrientation(int32_t) override {}
 
 private:
-    struct Destroyer {
-        void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
-        void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
-        void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
-    };
+    using RowSet = std::bitset<PanelHeight>;
 
-    void UploadPanel();
-    SDL_Texture* SharpenedPicture();
-    SDL_Texture* Enlarge(int32_t factor);
+    void Present();
+    RowSet TakeChangedRows();
+    std::vector<SDL_Rect> DrawRows(SDL_Surface& surface, const SDL_Rect& picture, const RowSet& changed);
 
     MessageQueue& messages;
     std::vector<uint16_t> panel = std::vector<uint16_t>(PanelWidth * PanelHeight);
-    std::unique_ptr<SDL_Window, Destroyer> window;
-    std::unique_ptr<SDL_Renderer, Destroyer> renderer;
-    std::unique_ptr<SDL_Texture, Destroyer> picture;
-    std::unique_ptr<SDL_Texture, Destroyer> enlarged;
-    int32_t enlargedFactor = 0;
+    std::vector<uint16_t> shown = panel;  // only the rows that differ from it are scaled again
+    std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window{nullptr, SDL_DestroyWindow};
+    std::optional<PanelScaler> scaler;
+    SDL_Point surfaceSize{};  // at the last repaint
     bool focused = true;
 };

@@ -1,8 +1,10 @@
 # A thin front for the presets in CMakePresets.json.
 
-SOURCES = $(shell find $(wildcard src tools tests bench fuzz) -name '*.cpp' -o -name '*.h')
+SOURCES = $(shell find $(wildcard src tools tests bench fuzz replay) -name '*.cpp' -o -name '*.h')
+FUZZERS = $(patsubst fuzz/%_fuzzer.cpp,%,$(wildcard fuzz/*_fuzzer.cpp))
+FUZZ_SECONDS = 60
 
-.PHONY: run game test bench tidy format clean
+.PHONY: run game test test-arm fuzz bench tidy format clean
 
 run: game
 	bin/vesperon2
@@ -19,6 +21,13 @@ test:
 	@ln -sf build/test/compile_commands.json .
 	cmake --build --preset test
 	ctest --preset test --parallel $$(nproc)
+
+# Each fuzzer runs for FUZZ_SECONDS. To choose: make fuzz FUZZERS="model script" FUZZ_SECONDS=600
+fuzz: game
+	@scripts/install-packages fuzz
+	cmake --preset fuzz
+	cmake --build --preset fuzz
+	for name in $(FUZZERS); do fuzz/run $(FUZZ_SECONDS) $$name || exit; done
 
 bench:
 	@scripts/install-packages game bench

@@ -8,6 +8,8 @@ void* MemoryHeap::Resize(void* block, size_t size)
         --refusals;
         return nullptr;
     }
+    if (size > capacity - std::min(capacity, bytesInUse))
+        return nullptr;
 
     void* resized = Heap::Resize(block, size);
     if (resized) {

@@ -2,6 +2,7 @@
 
 #include "host/heap.h"
 
+#include <cstdint>
 #include <unordered_map>
 
 // A heap that keeps count and refuses when it is told to.
@@ -12,6 +13,8 @@ public:
 
     // Grants the next `after` requests, refuses `count` of them, and then grants again.
     void Refuse(size_t count, size_t after = 0);
+    // From now on also refuses whatever would not fit into that many bytes beside all that is in use.
+    void SetCapacity(size_t bytes) { capacity = bytes; }
 
     size_t Requests() const { return requests; }
     size_t BytesInUse() const { return bytesInUse; }
@@ -24,6 +27,7 @@ private:
     size_t requests = 0;
     size_t firstRefused = 0;
     size_t refusals = 0;
+    size_t capacity = SIZE_MAX;
     size_t bytesInUse = 0;
     size_t peakBytes = 0;
 };

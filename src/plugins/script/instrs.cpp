@@ -191,6 +191,10 @@ void Execute(CFrame& frame, size_t row, std::index_sequence<Row...>)
 void RunFrame(CFrame& frame)
 {
     for (;;) {
+#ifdef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
+        if (--InstructionsLeft < 0)
+            RunError("Out of instructions");
+#endif
         const auto opcode = static_cast<Opcode>(frame.code.Read<uint8_t>());
         Execute(frame, OpcodeMap[static_cast<uint8_t>(opcode)],
                 std::make_index_sequence<std::size(InstructionTable)>());

@@ -37,6 +37,7 @@ public:
     const std::string& Name() const { return name; }
     const VarCounts& Globals() const { return globals; }
 
+    const std::vector<CFunction>& Functions() const { return functions; }
     std::optional<int32_t> FindFunction(std::string_view functionName) const;
 
     // A slot or ordinal that names nothing is a run error. Ordinal 0 is the module itself.

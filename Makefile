@@ -22,6 +22,12 @@ test:
 	cmake --build --preset test
 	ctest --preset test --parallel $$(nproc)
 
+test-arm: game
+	@scripts/install-packages arm
+	cmake --build --preset release --target replay
+	for preset in clang arm; do cmake --preset $$preset && cmake --build --preset $$preset || exit; done
+	replay/compare
+
 # Each fuzzer runs for FUZZ_SECONDS. To choose: make fuzz FUZZERS="model script" FUZZ_SECONDS=600
 fuzz: game
 	@scripts/install-packages fuzz

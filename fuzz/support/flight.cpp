@@ -11,8 +11,9 @@ namespace {
 
 constexpr Rect View{180, 200, 300, 320};
 constexpr uint32_t Controls[] = {
-    ControlFire,       ControlNextTarget, ControlNextWeapon, ControlFire | ControlLeft | ControlAccelerate,
-    ControlNextWeapon, ControlFire | ControlUp, ControlNextWeapon, ControlFire | ControlBrake, ControlHyperjump,
+    ControlFire,       ControlNextTarget,       ControlNextWeapon, ControlFire | ControlLeft | ControlAccelerate,
+    ControlNextWeapon, ControlFire | ControlUp, ControlNextWeapon, ControlFire | ControlBrake,
+    ControlHyperjump,
 };
 constexpr int32_t TicksPerControl = 4;
 constexpr int32_t TicksPerFrame = 16;

@@ -9,7 +9,9 @@ std::unique_ptr<CFileSystem> g_FileSystem;
 CFileSystem::CFileSystem()
 {
     sources.Append(std::make_unique<CDiskSource>());
+#ifndef VESPERON_LOOSE_FILES_ONLY
     sources.Append(std::make_unique<CArchiveSource>());
+#endif
 }
 
 std::optional<FileData> CFileSystem::LoadFile(std::u16string_view name)

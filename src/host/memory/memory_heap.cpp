@@ -4,11 +4,7 @@
 
 void* MemoryHeap::Resize(void* block, size_t size)
 {
-    if (requests++ >= firstRefused && refusals > 0) {
-        --refusals;
-        return nullptr;
-    }
-    if (size > capacity - std::min(capacity, bytesInUse))
+    if (CountRequest() || size > capacity - std::min(capacity, bytesInUse))
         return nullptr;
 
     void* resized = Heap::Resize(block, size);
@@ -31,6 +27,15 @@ void MemoryHeap::Refuse(size_t count, size_t after)
 {
     firstRefused = requests + after;
     refusals = count;
+}
+
+bool MemoryHeap::CountRequest()
+{
+    if (requests++ >= firstRefused && refusals > 0) {
+        --refusals;
+        return true;
+    }
+    return alternates && requests % 2 == 0;
 }
 
 void MemoryHeap::Forget(void* block)

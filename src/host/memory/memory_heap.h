@@ -13,6 +13,8 @@ public:
 
     // Grants the next `after` requests, refuses `count` of them, and then grants again.
     void Refuse(size_t count, size_t after = 0);
+    // From now on refuses every second request, and so grants each retry.
+    void RefuseEveryOther() { alternates = true; }
     // From now on also refuses whatever would not fit into that many bytes beside all that is in use.
     void SetCapacity(size_t bytes) { capacity = bytes; }
 
@@ -21,12 +23,14 @@ public:
     size_t PeakBytes() const { return peakBytes; }
 
 private:
+    bool CountRequest();  // true if it is one to refuse
     void Forget(void* block);
 
     std::unordered_map<void*, size_t> sizes;
     size_t requests = 0;
     size_t firstRefused = 0;
     size_t refusals = 0;
+    bool alternates = false;
     size_t capacity = SIZE_MAX;
     size_t bytesInUse = 0;
     size_t peakBytes = 0;

@@ -1,0 +1,12 @@
+if(CMAKE_CROSSCOMPILING)
+    # Only the replay is built for another machine. It links no library, and so reads no archive.
+    add_compile_definitions(FMT_HEADER_ONLY VESPERON_LOOSE_FILES_ONLY)
+    foreach(library fmt::fmt PkgConfig::MINIZIP PkgConfig::DESKTOP)
+        add_library(${library} INTERFACE IMPORTED)
+    endforeach()
+else()
+    find_package(PkgConfig REQUIRED)
+    find_package(fmt REQUIRED)
+    pkg_check_modules(MINIZIP REQUIRED IMPORTED_TARGET minizip zlib)
+    pkg_check_modules(DESKTOP REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer libopenmpt)
+endif()

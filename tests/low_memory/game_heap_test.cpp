@@ -48,7 +48,7 @@ size_t RequestsOf(size_t stage)
     return game.host.heap.Requests() - before;
 }
 
-TEST(LowMemory, ReliefForEveryRequestChangesNothingThatThePlayerSees)
+TEST(ScarceMemory, ReliefForEveryRequestChangesNothingThatThePlayerSees)
 {
     const auto lastFrame = [](bool scarce) {
         TestMenu game;

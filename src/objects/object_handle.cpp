@@ -15,6 +15,7 @@ ObjectHandle ObjectTable::Register(SKObject& object)
             return {};
         const auto index = static_cast<uint16_t>(slots.size());
         slots.push_back({nullptr, index});
+        freeSlots.reserve(slots.capacity());  // destructors call Revoke, so it must need no memory
         freeSlots.push_back(index);
     }
     Slot& slot = slots[freeSlots.back()];

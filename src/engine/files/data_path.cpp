@@ -4,8 +4,11 @@
 #include "host/host.h"
 #include "host/system_info.h"
 
+#include <dirent.h>
+
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 
 namespace fs = std::filesystem;
 
@@ -18,9 +21,11 @@ fs::path FindInFolder(const fs::path& folder, const fs::path& name)
     if (fs::exists(asWritten, error))
         return asWritten;
 
-    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
-        if (EqualsNoCase(entry->path().filename().native(), name.native()))
-            return entry->path();
+    // A std::filesystem::directory_iterator would end the program when memory runs out.
+    const std::unique_ptr<DIR, int (*)(DIR*)> listing(opendir(folder.c_str()), closedir);
+    while (const dirent* entry = listing ? readdir(listing.get()) : nullptr) {
+        if (EqualsNoCase(entry->d_name, name.native()))
+            return folder / entry->d_name;
     }
     return asWritten;
 }

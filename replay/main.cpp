@@ -14,12 +14,9 @@
 
 namespace {
 
-struct Stretch {
-    int32_t mission;  // counted from 1
-    int32_t ticks;
-};
-
-constexpr Stretch Stretches[] = {{12, 3000}, {15, 3000}};
+// Counted from 1. Between them they have hyperjumps, mines, capital ships and every faction.
+constexpr int32_t Missions[] = {9, 12, 15};
+constexpr int32_t TicksPerMission = 3000;
 
 constexpr std::string_view Settings = R"(
 [SETTINGS]
@@ -118,24 +115,27 @@ private:
     ShellDriver game{host, {CreateGameApp, DestroyGameApp}};
 };
 
+int Fail(std::string_view reason)
+{
+    fmt::print(stderr, "{}\n", reason);
+    return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        fmt::print(stderr, "Usage: replay DATA_FOLDER\n");
-        return 2;
-    }
+    if (argc != 2)
+        return Fail("Usage: replay DATA_FOLDER");
 
     const std::filesystem::path dataFolder = std::filesystem::absolute(argv[1]);
-    for (const auto [mission, ticks] : Stretches) {
+    int32_t kills = 0;
+    for (const int32_t mission : Missions) {
         Replay replay(dataFolder.c_str(), mission);
-        if (replay.Launch())
-            replay.Fly(ticks);
-        fmt::print("Mission {}: {} kills\n", mission, replay.Kills());
-        if (replay.Kills() == 0) {
-            fmt::print(stderr, "Too little happened in mission {} for its frames to prove anything.\n", mission);
-            return 1;
-        }
+        if (!replay.Launch())
+            return Fail("The keys have not led into the mission.");
+        replay.Fly(TicksPerMission);
+        kills += replay.Kills();
     }
+    return kills > 0 ? 0 : Fail("Too little has happened for the frames to prove anything.");
 }

@@ -17,6 +17,7 @@ constexpr int32_t JumpKey = KeyButton5;
 
 constexpr double StepsPerRadian = 2048 / std::numbers::pi;
 constexpr double GunRange = 31;
+constexpr double StandOff = 17;     // from a capital ship, where it starts to brake
 constexpr double SupplyRange = 18;  // how far it goes out of its way in a lull
 
 double ToUnits(int64_t fixed)
@@ -55,7 +56,8 @@ void AutoPilot::Fly()
         game.Hit(JumpKey);
 
     if (const SKObject* destination = ChooseDestination()) {
-        const Sighting course = AvoidObstacles(Sight(*destination), *destination);
+        const Sighting wanted = ShouldFlyStraight(*destination) ? Sighting{0, 0, GunRange} : Sight(*destination);
+        const Sighting course = AvoidObstacles(wanted, *destination);
         Steer(yaw, std::atan2(course.x, course.z));
         Steer(pitch, std::atan2(course.y, std::hypot(course.x, course.z)));
         WorkThrottle(*destination);
@@ -103,6 +105,9 @@ AutoPilot::Sighting AutoPilot::AvoidObstacles(Sighting course, const SKObject& d
     constexpr double LookAhead = 6;
     constexpr double Clearance = 1.2;
 
+    if (destination.IsCapital && Ship().Speed == 0)
+        return course;
+
     double nearest = destination.IsCapital ? GunRange : course.Distance();
     for (const SKObject& object : game.Scene().Objects) {
         if (!object.IsObstacle || !object.IsCollide || object.NotCollide || object.IsPlayer)
@@ -131,6 +136,20 @@ int32_t AutoPilot::ChooseBay(const SKObject& enemy) const
     return 0;
 }
 
+// Two ships can circle each other for ever, until one of them makes room.
+bool AutoPilot::ShouldFlyStraight(const SKObject& destination)
+{
+    constexpr int32_t Patience = 200;
+    constexpr int32_t StraightTicks = 100;
+    constexpr double TurningCircle = 8;
+
+    const bool isCircling = Sight(destination).Distance() < TurningCircle && !Ship().InCrosshair;
+    circlingTicks = isCircling || circlingTicks > Patience ? circlingTicks + ReactionTicks : 0;
+    if (circlingTicks > Patience + StraightTicks)
+        circlingTicks = 0;
+    return circlingTicks > Patience;
+}
+
 // A held key turns the ship ever faster, so it is let go before the ship would swing past.
 void AutoPilot::Steer(Axis& axis, double angle)
 {
@@ -144,18 +163,18 @@ void AutoPilot::Steer(Axis& axis, double angle)
     axis.heldTicks = turn ? axis.heldTicks + ReactionTicks : 0;
 }
 
-// It stands off from a capital ship, and creeps up on a pick-up.
+// It stops short of a capital ship, and creeps up on a pick-up.
 void AutoPilot::WorkThrottle(const SKObject& destination)
 {
     const double distance = Sight(destination).Distance();
     Fixed wanted = Ship().MaxSpeed;
-    if (destination.IsCapital && distance < 18)
-        wanted = Ship().MaxSpeed / 8;
+    if (destination.IsCapital && distance < StandOff)
+        wanted = 0;
     else if (destination.IsCollide && distance < 7)
         wanted = Ship().MaxSpeed / 2;
 
     SetKey(FasterKey, Ship().TargetSpeed < wanted);
-    SetKey(SlowerKey, Ship().TargetSpeed > wanted + ReactionTicks * Ship().Accel);
+    SetKey(SlowerKey, wanted == 0 || Ship().TargetSpeed > wanted + ReactionTicks * Ship().Accel);
 }
 
 void AutoPilot::WorkGuns()

@@ -40,6 +40,8 @@ private:
     Sighting AvoidObstacles(Sighting course, const SKObject& destination) const;
     int32_t ChooseBay(const SKObject& enemy) const;
 
+    bool ShouldFlyStraight(const SKObject& destination);
+
     void Steer(Axis& axis, double angle);
     void WorkThrottle(const SKObject& destination);
     void WorkGuns();
@@ -47,5 +49,6 @@ private:
 
     TestGame& game;
     Axis yaw, pitch;
+    int32_t circlingTicks = 0;
     std::set<int32_t> heldKeys;
 };

@@ -1,5 +1,5 @@
 #include "game/campaign.h"
-#include "tests/campaign/auto_pilot.h"
+#include "tests/support/auto_pilot.h"
 #include "tests/support/menu_player.h"
 #include "tests/support/snapshot.h"
 

@@ -1,4 +1,4 @@
-#include "tests/campaign/auto_pilot.h"
+#include "tests/support/auto_pilot.h"
 
 #include "objects/player.h"
 #include "tests/support/test_game.h"

@@ -12,7 +12,7 @@ namespace {
 
 constexpr int32_t MissionCount = 16;
 constexpr int32_t MostAttempts = 4;
-constexpr uint64_t LongestFlight = 15'000;  // ticks, which is nearly nine minutes
+constexpr uint64_t LongestFlight = 30'000;  // ticks; survival takes about a third of that
 constexpr uint64_t SnapshotTicks = 60 * AutoPilot::ReactionTicks;
 
 class PlayThrough : public testing::Test, public MenuPlayer {

@@ -43,6 +43,7 @@ void Exercise(Input input)
     for (const Fixed depth : {FixedOne / 2, 4 * FixedOne}) {
         object.Position = {0, 0, depth};
         object.SetAngles(300, depth >> 7, 0);
+        flight.scene.SetLighting(!flight.scene.HasLighting());
         flight.Draw();
         Collide(object);
     }

@@ -6,6 +6,8 @@
 #include "engine/graphics/image_cache.h"
 #include "plugins/script/instrs.h"
 #include "tests/support/default_data.h"
+#include "tools/compiler/compile_error.h"
+#include "tools/compiler/compiler.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -41,6 +43,12 @@ void WriteIfPossible(std::string_view name, std::string_view contents)
     fs::create_directories(fs::path(Device().PathOf(name)).parent_path(), error);
     if (!error)
         Device().WriteFile(name, contents);
+}
+
+void Compile(fs::path source)
+{
+    const std::vector<uint8_t> module = CompileScript(Device().PathOf(source.string()));
+    Device().WriteFile(source.replace_extension(".bin").string(), module);
 }
 
 void ResetDevice()
@@ -83,6 +91,11 @@ std::vector<std::string> WriteFiles(Input input)
         names.emplace_back(IsHarmless(name) ? name : "unnamed");
         WriteIfPossible(names.back(), TakeUpTo(rest, "\n==> "));
     } while (!rest.empty());
+
+    for (const std::string& name : names) {
+        if (name.ends_with(".script"))
+            Compile(name);
+    }
     return names;
 }
 
@@ -98,6 +111,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     try {
         Exercise({data, size});
     } catch (const FatalExit&) {
+    } catch (const CompileError&) {
     }
     return 0;
 }

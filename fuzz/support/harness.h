@@ -22,6 +22,7 @@ DrawTarget Screen();
 
 // Puts the files of an input beside the program, where they win over the default data until the input is done, and
 // returns their names. There is always at least one. The input looks like the output of `tail -v -n +1 FILE...`.
+// The source of a script is compiled as well.
 std::vector<std::string> WriteFiles(Input input);
 
 // For a fuzzer whose inputs hold no pictures: those of the default data are decoded only once.

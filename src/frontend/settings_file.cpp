@@ -127,11 +127,24 @@ std::string SettingsSection(const SavedState& state)
     return text + Line("FirstRun", false);
 }
 
+// No name holds a double quote: neither the file nor the keyboard can give one.
+std::string Escaped(std::string_view name)
+{
+    std::string text;
+    for (const char c : name) {
+        if (c == '\n' || c == '\\')
+            text += '\\';
+        text += c == '\n' ? 'n' : c;
+    }
+    return text;
+}
+
 std::string PilotsSection(const PtrArray<SKPilot>& pilots)
 {
     std::string text = "[PILOTS]\n";
     for (const SKPilot& pilot : pilots) {
-        text += fmt::format("Pilot=\"{}\",{},{}", pilot.Name, pilot.Progress, static_cast<int32_t>(pilot.Difficulty));
+        text += fmt::format("Pilot=\"{}\",{},{}", Escaped(pilot.Name), pilot.Progress,
+                            static_cast<int32_t>(pilot.Difficulty));
         for (const auto value : CareerValues)
             text += fmt::format(",{}", pilot.*value);
         text += '\n';

@@ -81,6 +81,7 @@ void SpriteEffect::Draw(G3DScene& scene, G3DCamera& camera)
     BlitClip clip = Clip;
     if (const CLayer* view = scene.GetOwnerLayer())
         clip.area.bottom = std::max(clip.area.bottom, view->GetHeight());
+    clip.area = Intersect(clip.area, {0, 0, ScreenWidth, ScreenHeight});
     sprite->SetPosition(centre.x, centre.y);
     BlitSprite(scene.GetLastTarget(), *sprite, clip);
 }

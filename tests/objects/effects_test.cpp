@@ -76,6 +76,14 @@ TEST_F(Effects, StayInTheViewportAndFollowItsChange)
     EXPECT_NEAR(Covered(Red).bottom, 528, 1);
 }
 
+TEST_F(Effects, StayInTheFrameWhenTheViewportDoesNot)
+{
+    AddSquare(EffectAnchor::At(At(0, 6, 8)));
+    world.scene->GetCamera()->Viewport.bottom = 2 * ScreenHeight;
+    world.scene->ResetObjects();
+    EXPECT_EQ(Covered(Red).bottom, ScreenHeight);
+}
+
 TEST_F(Effects, RideOnTheirParentUntilItLeavesTheWorld)
 {
     SKObject& exploding = AddBall(world, At(0, 0, 20), "IsLongExplosion = 1");

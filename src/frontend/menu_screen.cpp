@@ -1,7 +1,6 @@
 #include "frontend/menu_screen.h"
 
 #include "engine/base/strings.h"
-#include "frontend/effects/slide_show.h"
 #include "frontend/game_app.h"
 #include "frontend/page_table.h"
 #include "frontend/pages/menu_page.h"
@@ -16,21 +15,21 @@ constexpr int32_t MenuUpdatePeriod = 20;
 constexpr std::string_view SurvivalMission = "missions/skerrowpack/scenes/freegame/free_m1.def";
 
 // By GameMode: where the menu opens.
-constexpr PageId HomePages[] = {PageId::Main, PageId::HQ, PageId::Replay, PageId::FreeGame};
+constexpr PageId HomePages[] = {PAGE_MAIN, PAGE_HQ, PAGE_REPLAY, PAGE_FREEGAME};
 
 }  // namespace
 
-SKMenuScreen::SKMenuScreen(Display& display, SKGameApp& app) : CScreen(display, SKGameApp::MenuScreenName), app(app)
+SKMenuScreen::SKMenuScreen(Display& display, SKGameApp& app) : CScreen(display, SKGameApp::MenuScreenName), App(app)
 {
     const LayoutSection layout("GENERAL");
-    areaHeight = layout.GetInt("general_area_sy");
-    pace = {.buttonStep = layout.GetInt("general_uibar_dx"),
-            .barStep = layout.GetInt("general_uibar_dy"),
-            .bandShift = layout.GetInt("general_effect_dx"),
-            .bandHeight = layout.GetInt("general_effect_dy")};
+    GeneralLayout.areaHeight = layout.GetInt("general_area_sy");
+    GeneralLayout.pace = {.buttonStep = layout.GetInt("general_uibar_dx"),
+                          .barStep = layout.GetInt("general_uibar_dy"),
+                          .bandShift = layout.GetInt("general_effect_dx"),
+                          .bandHeight = layout.GetInt("general_effect_dy")};
 
     for (const PageKind& kind : GetPageKinds())
-        pages.push_back({kind.id, kind.make(*this)});
+        Pages.push_back({kind.id, kind.make(*this)});
 }
 
 SKMenuScreen::~SKMenuScreen() = default;
@@ -39,11 +38,8 @@ void SKMenuScreen::Enter(int32_t /*argument*/)
 {
     SetUpdatePeriod(MenuUpdatePeriod);
     SceneGroup = CreateLayerGroup();
-    app.GetBattleScreen().SetPace(app.GetPilot().Difficulty);
-
-    CurrentPage = PageId::SlideShow;
-    const auto kind = std::exchange(IntroShown, true) ? SlideShow::Kind::Return : SlideShow::Kind::Intro;
-    Show = std::make_unique<SlideShow>(kind, *SceneGroup, Fonts.plain12);
+    App.GetBattleScreen().SetPace(App.GetPilot().Difficulty);
+    StartSlideShow(IntroShown ? SlideShow::Kind::Return : SlideShow::Kind::Intro);
 }
 
 void SKMenuScreen::Leave()
@@ -61,9 +57,8 @@ void SKMenuScreen::PreDraw()
 
 void SKMenuScreen::Update()
 {
-    if (CurrentPage == PageId::SlideShow) {
-        if (Show && Show->Tick())
-            EndSlideShow();
+    if (CurrentPage == PAGE_SLIDESHOW) {
+        SlideShowTick();
         return;
     }
 
@@ -78,7 +73,7 @@ void SKMenuScreen::Update()
     if (Transition->IsShown())
         return;
 
-    if (RequestedPage == PageId::Launch)
+    if (RequestedPage == PAGE_LAUNCH)
         Launch();
     else
         SwitchPage();
@@ -86,12 +81,12 @@ void SKMenuScreen::Update()
 
 bool SKMenuScreen::IsAtRest() const
 {
-    return CurrentPage != PageId::SlideShow && CurrentPage == RequestedPage && Transition->IsIdle();
+    return CurrentPage != PAGE_SLIDESHOW && CurrentPage == RequestedPage && Transition->IsIdle();
 }
 
 bool SKMenuScreen::OnKey(KeyEvent event, GameKey key, int32_t virtualKey)
 {
-    if (CurrentPage == PageId::SlideShow)
+    if (CurrentPage == PAGE_SLIDESHOW)
         return true;
     if (!Transition->IsIdle())
         return false;
@@ -102,7 +97,7 @@ bool SKMenuScreen::OnKey(KeyEvent event, GameKey key, int32_t virtualKey)
 
 bool SKMenuScreen::OnStylus(StylusEvent event, int32_t x, int32_t y)
 {
-    if (CurrentPage == PageId::SlideShow)
+    if (CurrentPage == PAGE_SLIDESHOW)
         return true;
     if (!Transition->IsIdle())
         return false;
@@ -113,8 +108,8 @@ bool SKMenuScreen::OnStylus(StylusEvent event, int32_t x, int32_t y)
 
 MenuPage* SKMenuScreen::FindPage(PageId id) const
 {
-    const auto found = std::ranges::find(pages, id, &PageEntry::id);
-    return found != pages.end() ? found->page.get() : nullptr;
+    const auto found = std::ranges::find(Pages, id, &PageEntry::id);
+    return found != Pages.end() ? found->page.get() : nullptr;
 }
 
 void SKMenuScreen::EnterPage(PageId id)
@@ -128,10 +123,9 @@ void SKMenuScreen::SwitchPage()
     FindPage(CurrentPage)->Close();
     Transition->GetRandomText().Hide();
 
-    if (RequestedPage == PageId::Exit) {
-        CurrentPage = PageId::SlideShow;
+    if (RequestedPage == PAGE_EXIT) {
         Transition->HideLayers();
-        Show = std::make_unique<SlideShow>(SlideShow::Kind::Exit, *SceneGroup, Fonts.plain12);
+        StartSlideShow(SlideShow::Kind::Exit);
     } else {
         EnterPage(RequestedPage);
         Transition->Start(SKPageTransition::State::Uncovering);
@@ -143,11 +137,24 @@ void SKMenuScreen::Launch()
     // The covered screen stays on the display while the mission loads.
     RenderFrame();
 
-    app.Mission->RefillWeapons();
+    App.Mission->RefillWeapons();
     FindPage(CurrentPage)->Close();
-    app.GetPilot().MissionRestarts = 0;
-    app.GetPilot().ResetMissionCounters();
-    app.SwitchScreen(SKBattleScreen::Name, Mode);
+    App.GetPilot().MissionRestarts = 0;
+    App.GetPilot().ResetMissionCounters();
+    App.SwitchScreen(SKBattleScreen::Name, Mode);
+}
+
+void SKMenuScreen::StartSlideShow(SlideShow::Kind kind)
+{
+    CurrentPage = PAGE_SLIDESHOW;
+    Show = std::make_unique<SlideShow>(kind, *SceneGroup, Fonts.plain12);
+    IntroShown = true;
+}
+
+void SKMenuScreen::SlideShowTick()
+{
+    if (Show && Show->Tick())
+        EndSlideShow();
 }
 
 void SKMenuScreen::EndSlideShow()
@@ -155,38 +162,38 @@ void SKMenuScreen::EndSlideShow()
     const bool exiting = Show->GetKind() == SlideShow::Kind::Exit;
     Show.reset();
     if (exiting) {
-        app.SaveSettings();
-        app.Quit();
+        App.SaveSettings();
+        App.Quit();
         return;
     }
 
-    PlayMenuMusic(app.GetSound());
-    Transition = std::make_unique<SKPageTransition>(Fonts.mini, ScreenWidth, ScreenHeight, pace);
+    PlayMenuMusic(App.GetSound());
+    Transition = std::make_unique<SKPageTransition>(Fonts.mini, ScreenWidth, ScreenHeight, GeneralLayout.pace);
     Transition->AddLayersTo(*SceneGroup);
     OpenFirstPage();
 }
 
 void SKMenuScreen::OpenFirstPage()
 {
-    const PageId page = app.FirstRun ? PageId::Controls : HomePages[Mode];
-    const ButtonFaces faces{page == PageId::Main ? ExitFace::Exit : ExitFace::Back,
-                            page == PageId::Controls ? NextFace::Reset : NextFace::Next};
+    const PageId page = App.FirstRun ? PAGE_CONTROLS : HomePages[Mode];
+    const ButtonFaces faces{page == PAGE_MAIN ? ExitFace::Exit : ExitFace::Back,
+                            page == PAGE_CONTROLS ? NextFace::Reset : NextFace::Next};
     Transition->Start(SKPageTransition::State::Uncovering, faces);
-    if (page == PageId::Main)
+    if (page == PAGE_MAIN)
         Mode = MODE_CAMPAIGN;
     EnterPage(page);
 }
 
 void SKMenuScreen::ReloadCampaign()
 {
-    app.Campaign = std::make_unique<SKCampaign>();
+    App.Campaign = std::make_unique<SKCampaign>();
 }
 
 void SKMenuScreen::PrepareMission()
 {
-    app.Mission.reset();
-    app.Mission = std::make_unique<SKMission>(app.GetPilot().Difficulty);
-    app.Mission->Load(StrToWStr(GetMissionPath()));
+    App.Mission.reset();
+    App.Mission = std::make_unique<SKMission>(App.GetPilot().Difficulty);
+    App.Mission->Load(StrToWStr(GetMissionPath()));
 }
 
 std::string SKMenuScreen::GetMissionPath() const
@@ -194,17 +201,17 @@ std::string SKMenuScreen::GetMissionPath() const
     if (Mode == MODE_SURVIVAL)
         return std::string(SurvivalMission);
 
-    const PtrArray<SKMissionEntry>& missions = app.Campaign->GetMissions();
+    const PtrArray<SKMissionEntry>& missions = App.Campaign->GetMissions();
     if (missions.IsEmpty())
         return {};
 
-    const int32_t index = Mode == MODE_REPLAY ? ReplayChosen : app.GetPilot().Progress;
+    const int32_t index = Mode == MODE_REPLAY ? ReplayChosen : App.GetPilot().Progress;
     return missions.At(std::clamp(index, 0, missions.Count() - 1)).File;
 }
 
 void SKMenuScreen::OnPilotSelected()
 {
-    app.GetBattleScreen().SetPace(app.GetPilot().Difficulty);
-    for (const PageEntry& entry : pages)
+    App.GetBattleScreen().SetPace(App.GetPilot().Difficulty);
+    for (const PageEntry& entry : Pages)
         entry.page->OnPilotSelected();
 }

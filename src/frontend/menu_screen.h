@@ -2,6 +2,7 @@
 
 #include "engine/screens/screen.h"
 #include "frontend/effects/page_transition.h"
+#include "frontend/effects/slide_show.h"
 #include "frontend/page_id.h"
 #include "frontend/widgets/menu_fonts.h"
 #include "game/game_mode.h"
@@ -11,7 +12,6 @@
 
 class MenuPage;
 class SKGameApp;
-class SlideShow;
 
 // The screen that the whole front end runs in. One page is current and one is requested; while they differ, the
 // transition bar covers the first and then uncovers the second. Every entry begins with the intro, which shows
@@ -49,15 +49,20 @@ public:
     // Sets the battle's pace by the active pilot and tells every page.
     void OnPilotSelected();
 
-    SKGameApp& GetApp() const { return app; }
+    SKGameApp& GetApp() const { return App; }
     const MenuFonts& GetFonts() const { return Fonts; }
-    int32_t GetAreaHeight() const { return areaHeight; }  // of the part of a page above the bar
+    int32_t GetAreaHeight() const { return GeneralLayout.areaHeight; }  // of the part of a page above the bar
 
     // These two exist while a page is entered.
     CLayerGroup& GetGroup() const { return *SceneGroup; }
     SKPageTransition& GetTransition() const { return *Transition; }
 
 private:
+    struct Layout {
+        int32_t areaHeight;
+        TransitionPace pace;
+    };
+
     struct PageEntry {
         PageId id;
         std::unique_ptr<MenuPage> page;
@@ -67,21 +72,24 @@ private:
     void EnterPage(PageId id);
     void SwitchPage();
     void Launch();
+
+    void StartSlideShow(SlideShow::Kind kind);
+    void SlideShowTick();
     void EndSlideShow();
     void OpenFirstPage();
+
     std::string GetMissionPath() const;
 
-    SKGameApp& app;
+    SKGameApp& App;
     MenuFonts Fonts;
-    int32_t areaHeight;
-    TransitionPace pace;
-    std::vector<PageEntry> pages;
+    Layout GeneralLayout;
+    std::vector<PageEntry> Pages;
     CLayerGroup* SceneGroup = nullptr;
     std::unique_ptr<SKPageTransition> Transition;
-    std::unique_ptr<SlideShow> Show;  // null on page SlideShow only once the exit show has ended
+    std::unique_ptr<SlideShow> Show;  // null on PAGE_SLIDESHOW only once the exit show has ended
 
-    PageId CurrentPage = PageId::SlideShow;
-    PageId RequestedPage = PageId::SlideShow;
+    PageId CurrentPage = PAGE_SLIDESHOW;
+    PageId RequestedPage = PAGE_SLIDESHOW;
     GameMode Mode = MODE_NONE;
     int32_t ReplayChosen = 0;
     bool IntroShown = false;

@@ -22,11 +22,10 @@ std::unique_ptr<MenuPage> Make(SKMenuScreen& menu)
 }
 
 constexpr PageKind PageKinds[] = {
-    {PageId::Hangar, Make<HangarPage>},     {PageId::Help, Make<HelpPage>},
-    {PageId::Controls, Make<ControlsPage>}, {PageId::Credits, Make<CreditsPage>},
-    {PageId::FreeGame, Make<FreeGamePage>}, {PageId::HQ, Make<HQPage>},
-    {PageId::Main, Make<MainPage>},         {PageId::Pilot, Make<PilotPage>},
-    {PageId::Replay, Make<ReplayPage>},     {PageId::Settings, Make<SettingsPage>},
+    {PAGE_HANGAR, Make<HangarPage>},     {PAGE_HELP, Make<HelpPage>},         {PAGE_CONTROLS, Make<ControlsPage>},
+    {PAGE_CREDITS, Make<CreditsPage>},   {PAGE_FREEGAME, Make<FreeGamePage>}, {PAGE_HQ, Make<HQPage>},
+    {PAGE_MAIN, Make<MainPage>},         {PAGE_PILOT, Make<PilotPage>},       {PAGE_REPLAY, Make<ReplayPage>},
+    {PAGE_SETTINGS, Make<SettingsPage>},
 };
 
 constexpr std::optional<PageId> AnyPage;
@@ -36,18 +35,18 @@ constexpr struct {
     PageId to;
     ButtonFaces faces;
 } Switches[] = {
-    {AnyPage, PageId::Main, {ExitFace::Exit, NextFace::Next}},
-    {AnyPage, PageId::Settings, {ExitFace::Back, NextFace::Controls}},
-    {AnyPage, PageId::Controls, {ExitFace::Back, NextFace::Reset}},
-    {AnyPage, PageId::Pilot, {ExitFace::Back, NextFace::NewPilot}},
-    {AnyPage, PageId::Help, {ExitFace::Back, NextFace::Blank}},
-    {AnyPage, PageId::Credits, {ExitFace::Back, NextFace::Blank}},
-    {AnyPage, PageId::HQ, {ExitFace::Back, NextFace::Hangar}},
-    {PageId::Hangar, PageId::Replay, {ExitFace::Back, NextFace::Hangar}},
-    {PageId::HQ, PageId::Hangar, {ExitFace::Keep, NextFace::Launch}},
-    {PageId::Replay, PageId::Hangar, {ExitFace::Keep, NextFace::Launch}},
-    {PageId::FreeGame, PageId::Replay, {ExitFace::Keep, NextFace::Hangar}},
-    {PageId::Replay, PageId::FreeGame, {ExitFace::Keep, NextFace::Next}},
+    {AnyPage, PAGE_MAIN, {ExitFace::Exit, NextFace::Next}},
+    {AnyPage, PAGE_SETTINGS, {ExitFace::Back, NextFace::Controls}},
+    {AnyPage, PAGE_CONTROLS, {ExitFace::Back, NextFace::Reset}},
+    {AnyPage, PAGE_PILOT, {ExitFace::Back, NextFace::NewPilot}},
+    {AnyPage, PAGE_HELP, {ExitFace::Back, NextFace::Blank}},
+    {AnyPage, PAGE_CREDITS, {ExitFace::Back, NextFace::Blank}},
+    {AnyPage, PAGE_HQ, {ExitFace::Back, NextFace::Hangar}},
+    {PAGE_HANGAR, PAGE_REPLAY, {ExitFace::Back, NextFace::Hangar}},
+    {PAGE_HQ, PAGE_HANGAR, {ExitFace::Keep, NextFace::Launch}},
+    {PAGE_REPLAY, PAGE_HANGAR, {ExitFace::Keep, NextFace::Launch}},
+    {PAGE_FREEGAME, PAGE_REPLAY, {ExitFace::Keep, NextFace::Hangar}},
+    {PAGE_REPLAY, PAGE_FREEGAME, {ExitFace::Keep, NextFace::Next}},
 };
 
 }  // namespace

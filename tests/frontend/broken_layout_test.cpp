@@ -31,16 +31,15 @@ TEST_P(BrokenLayout, LeavesThePagesWorking)
     game.OpenMainPage();
     game.Pilot().Progress = 3;
 
-    for (const PageId page :
-         {PageId::HQ, PageId::Hangar, PageId::Settings, PageId::Controls, PageId::Replay, PageId::Pilot}) {
+    for (const PageId page : {PAGE_HQ, PAGE_HANGAR, PAGE_SETTINGS, PAGE_CONTROLS, PAGE_REPLAY, PAGE_PILOT}) {
         game.Menu().RequestPage(page);
         game.Settle();
         ASSERT_EQ(game.Page(), page);
-        if (page == PageId::Pilot)
+        if (page == PAGE_PILOT)
             game.Hit(KeyButton4);
 
         for (const int32_t key : {KeyDown, KeyUp, KeyEnter, KeyDown}) {
-            if (key != KeyEnter || page != PageId::Hangar)
+            if (key != KeyEnter || page != PAGE_HANGAR)
                 game.Hit(key);
             game.Tap({2, 2});
             game.Tap({2, 12});

@@ -159,7 +159,7 @@ TEST_P(HangarWithoutAShip, LaunchesNothing)
     Go(NextButton);
     EXPECT_FALSE(IsInBattle());
     Back();
-    EXPECT_EQ(Page(), PageId::HQ);
+    EXPECT_EQ(Page(), PAGE_HQ);
 }
 
 INSTANTIATE_TEST_SUITE_P(NoneListedOrSkippedOrUnknown, HangarWithoutAShip,

@@ -80,7 +80,7 @@ TEST(Email, FitsTheListAndTheHeaderThroughoutTheCampaign)
 
 TEST_F(Headquarters, PreviewsDimlyAndOpensTheHighlightedMail)
 {
-    Open(PageId::HQ);
+    Open(PAGE_HQ);
     Hit(KeyUp);
     Rest();
     EXPECT_EQ(TimesHeard("sounds/menus/menuemailselect.wav"), 2);
@@ -103,7 +103,7 @@ TEST_F(Headquarters, PreviewsDimlyAndOpensTheHighlightedMail)
 
 TEST_F(Headquarters, ScrollsWhileAKeyOrTheStylusIsHeldAndStopsAtTheEnds)
 {
-    Open(PageId::HQ);
+    Open(PAGE_HQ);
     Read();
     const Point greeting = FindText(MailFont, u"Dear Rook,").value();
 
@@ -127,16 +127,16 @@ TEST_F(Headquarters, ScrollsWhileAKeyOrTheStylusIsHeldAndStopsAtTheEnds)
 TEST_F(Headquarters, KeepsItsHighlightWhileThatMailExistsAndThePilotStays)
 {
     const auto revisit = [&] {
-        Open(PageId::Main);
-        Open(PageId::HQ);
+        Open(PAGE_MAIN);
+        Open(PAGE_HQ);
         Read();
     };
-    Open(PageId::HQ);
+    Open(PAGE_HQ);
     Hit(KeyDown);
     revisit();
     EXPECT_TRUE(Shows(MailFont, u"Sunny"));
 
-    Open(PageId::Pilot);
+    Open(PAGE_PILOT);
     Hit(KeyDown);
     revisit();
     EXPECT_TRUE(Shows(MailFont, u"Dear Vega,"));
@@ -150,7 +150,7 @@ TEST_F(Headquarters, KeepsItsHighlightWhileThatMailExistsAndThePilotStays)
 TEST_F(Headquarters, HasNothingToOpenWithoutMail)
 {
     Pilot().Progress = 5;
-    Open(PageId::HQ);
+    Open(PAGE_HQ);
     for (const int32_t key : {KeyDown, KeyUp, KeyEnter})
         Hit(key);
     Tap(PointOf("HQ", "hq_enter"));
@@ -158,7 +158,7 @@ TEST_F(Headquarters, HasNothingToOpenWithoutMail)
     EXPECT_TRUE(Shows(&MenuFonts::blue12, u"Press Enter to Read"));
 
     Go(KeyRight);
-    EXPECT_EQ(Page(), PageId::Hangar);
+    EXPECT_EQ(Page(), PAGE_HANGAR);
 }
 
 }  // namespace

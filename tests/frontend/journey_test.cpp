@@ -36,32 +36,32 @@ TEST_P(NewPlayer, FindsTheWayThroughEveryPageAndHasTheChoicesSaved)
     MenuPlayer game(GetParam());
     WriteShortMissions(game);
     game.StartGame();
-    ASSERT_EQ(game.Page(), PageId::Controls);
+    ASSERT_EQ(game.Page(), PAGE_CONTROLS);
     game.Pick(10, MenuPlayer::RowOf("CONTROLS", "controls_check", 0));
 
     game.Back();
-    ASSERT_EQ(game.Page(), PageId::Settings);
+    ASSERT_EQ(game.Page(), PAGE_SETTINGS);
     const LayoutSection settings("SETTINGS");
     game.Pick(5, {0, settings.GetInt("settings_check_y") + 2 * settings.GetInt("settings_butt_dy")});
 
     game.CreatePilot(2, "MAPLE", Difficulty::Hard);
-    game.Open(PageId::HQ);
+    game.Open(PAGE_HQ);
     game.Pick(1, MenuPlayer::RowOf("HQ", "hq_butt", 1));
     game.ChooseNextMission();
     ASSERT_NO_FATAL_FAILURE(FlyToTheResultAndContinue(game));
-    ASSERT_EQ(game.Page(), PageId::HQ);
+    ASSERT_EQ(game.Page(), PAGE_HQ);
 
     game.ChooseReplay(0);
     ASSERT_NO_FATAL_FAILURE(FlyToTheResultAndContinue(game));
-    ASSERT_EQ(game.Page(), PageId::Replay);
+    ASSERT_EQ(game.Page(), PAGE_REPLAY);
 
     game.ChooseSurvival();
     ASSERT_NO_FATAL_FAILURE(FlyToTheResultAndContinue(game, 1));
-    ASSERT_EQ(game.Page(), PageId::FreeGame);
+    ASSERT_EQ(game.Page(), PAGE_FREEGAME);
     EXPECT_EQ(game.App().PlayerShipName, game.App().Mission->ShipNames.at(1));
 
-    game.Open(PageId::Help);
-    game.Open(PageId::Credits);
+    game.Open(PAGE_HELP);
+    game.Open(PAGE_CREDITS);
     game.ExitGame();
     EXPECT_EQ(game.ExitCode(), 0);
 

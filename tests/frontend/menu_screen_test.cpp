@@ -38,8 +38,7 @@ void Skip(TestMenu& game, int32_t ticks)
 
 TEST(MainPage, LeadsToEachPageAndBackByKeysAndByTaps)
 {
-    const PageId pages[] = {PageId::HQ,       PageId::FreeGame, PageId::Pilot,
-                            PageId::Settings, PageId::Help,     PageId::Credits};
+    const PageId pages[] = {PAGE_HQ, PAGE_FREEGAME, PAGE_PILOT, PAGE_SETTINGS, PAGE_HELP, PAGE_CREDITS};
     const int32_t selectKeys[] = {KeyEnter, KeyRight, KeyButton4};
     TestMenu game;
     game.OpenMainPage();
@@ -48,20 +47,20 @@ TEST(MainPage, LeadsToEachPageAndBackByKeysAndByTaps)
         game.Go(selectKeys[row % 3]);
         EXPECT_EQ(game.Page(), pages[row]);
         game.Go(row % 2 ? KeyLeft : KeyButton1);
-        ASSERT_EQ(game.Page(), PageId::Main);
+        ASSERT_EQ(game.Page(), PAGE_MAIN);
         game.Hit(KeyDown);
     }
     for (int32_t row = 0; row < std::ssize(pages); ++row) {
         game.Go(RowOf(static_cast<MainRow>(row)));
         EXPECT_EQ(game.Page(), pages[row]);
         game.Go(TestMenu::ExitButton);
-        ASSERT_EQ(game.Page(), PageId::Main);
+        ASSERT_EQ(game.Page(), PAGE_MAIN);
     }
 
     game.Go(KeyLeft);
-    EXPECT_EQ(game.Page(), PageId::Main);
+    EXPECT_EQ(game.Page(), PAGE_MAIN);
     game.Go(TestMenu::NextButton);
-    EXPECT_EQ(game.Page(), PageId::Credits) << "the tapped row stays highlighted";
+    EXPECT_EQ(game.Page(), PAGE_CREDITS) << "the tapped row stays highlighted";
 }
 
 TEST(MainPage, AnswersATapWithTheSelectSoundAndThenTheChangeSound)
@@ -85,7 +84,7 @@ TEST(MenuScreen, RefusesInputWhileTheBarMoves)
         EXPECT_FALSE(game.Menu().OnKey(KeyEvent::Down, GameKey::Button1, KeyButton1));
         EXPECT_FALSE(game.Menu().OnStylus(StylusEvent::Down, 100, RowOf(Help).y));
     }
-    EXPECT_EQ(game.Page(), PageId::Credits);
+    EXPECT_EQ(game.Page(), PAGE_CREDITS);
 }
 
 TEST(MenuScreen, LaunchesInEachModeAndComesBackToItsPage)
@@ -95,19 +94,19 @@ TEST(MenuScreen, LaunchesInEachModeAndComesBackToItsPage)
         GameMode mode;
         PageId home;
     } ways[] = {
-        {{RowOf(Campaign), TestMenu::NextButton}, MODE_CAMPAIGN, PageId::HQ},
-        {{RowOf(FreeGame), TestMenu::NextButton, TestMenu::NextButton}, MODE_REPLAY, PageId::Replay},
-        {{RowOf(FreeGame), SurvivalRow}, MODE_SURVIVAL, PageId::FreeGame},
+        {{RowOf(Campaign), TestMenu::NextButton}, MODE_CAMPAIGN, PAGE_HQ},
+        {{RowOf(FreeGame), TestMenu::NextButton, TestMenu::NextButton}, MODE_REPLAY, PAGE_REPLAY},
+        {{RowOf(FreeGame), SurvivalRow}, MODE_SURVIVAL, PAGE_FREEGAME},
     };
     TestMenu game;
     game.OpenMainPage();
 
     for (const auto& way : ways) {
-        while (game.Page() != PageId::Main)
+        while (game.Page() != PAGE_MAIN)
             game.Go(KeyLeft);
         for (const Point tap : way.taps)
             game.Go(tap);
-        ASSERT_EQ(game.Page(), PageId::Hangar);
+        ASSERT_EQ(game.Page(), PAGE_HANGAR);
 
         game.Pilot().MissionRestarts = 3;
         game.Go(TestMenu::NextButton);
@@ -122,7 +121,7 @@ TEST(MenuScreen, LaunchesInEachModeAndComesBackToItsPage)
     }
 
     game.Go(KeyEnter);
-    EXPECT_EQ(game.Page(), PageId::Hangar) << "Survival is still highlighted";
+    EXPECT_EQ(game.Page(), PAGE_HANGAR) << "Survival is still highlighted";
 }
 
 TEST(MenuScreen, PreparesTheMissionOfTheModeWithinTheCampaign)
@@ -190,14 +189,14 @@ TEST(HelpPage, GoesBackThroughItsContents)
         Skip(game, 70);
         Snapshot("help_" + std::to_string(depth), game.Frame());
         game.Go(KeyLeft);
-        ASSERT_EQ(game.Page(), PageId::Help) << depth;
+        ASSERT_EQ(game.Page(), PAGE_HELP) << depth;
     }
 
     game.Tap({240, 200});
     game.Go(TestMenu::ExitButton);
-    ASSERT_EQ(game.Page(), PageId::Help);
+    ASSERT_EQ(game.Page(), PAGE_HELP);
     game.Go(TestMenu::ExitButton);
-    EXPECT_EQ(game.Page(), PageId::Main);
+    EXPECT_EQ(game.Page(), PAGE_MAIN);
 }
 
 TEST(HelpPage, UnrollsTenRowsATick)
@@ -221,7 +220,7 @@ TEST(CreditsPage, FadesInOnEveryVisit)
     game.OpenMainPage();
     for (int32_t visit = 0; visit < 2; ++visit) {
         game.Tap(RowOf(Credits));
-        while (game.Page() != PageId::Credits)
+        while (game.Page() != PAGE_CREDITS)
             game.Stall(100);
         game.Stall(400);
         const int64_t early = Brightness(game.Frame());
@@ -242,12 +241,12 @@ TEST(SlideShow, PlaysTheIntroToItsEndAndOpensTheControlsOnTheFirstRun)
     game.Tap(TestMenu::NextButton);
 
     Skip(game, 99);
-    EXPECT_EQ(game.Page(), PageId::SlideShow);
+    EXPECT_EQ(game.Page(), PAGE_SLIDESHOW);
     EXPECT_LT(Brightness(game.Frame()), title / 50) << "the title has faded out";
     EXPECT_FALSE(game.host.sound.music);
 
     game.TickMenu();
-    EXPECT_EQ(game.Page(), PageId::Controls);
+    EXPECT_EQ(game.Page(), PAGE_CONTROLS);
     EXPECT_EQ(game.host.sound.music.value().name, "music/v2title.xm");
 }
 
@@ -256,7 +255,7 @@ TEST(SlideShow, SavesAndClosesOnlyWhenThePlanetHasGone)
     TestMenu game;
     game.OpenMainPage();
     game.Hit(KeyButton1);
-    while (game.Page() != PageId::SlideShow)
+    while (game.Page() != PAGE_SLIDESHOW)
         game.TickMenu();
 
     Skip(game, 1 + 32 + 1 + 192);

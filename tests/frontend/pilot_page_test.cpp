@@ -8,7 +8,7 @@ protected:
     Profile()
     {
         OpenMainPage();
-        Open(PageId::Pilot);
+        Open(PAGE_PILOT);
     }
 
     // Arrows and Enter, by their initials.
@@ -49,7 +49,7 @@ TEST_F(Profile, MakesTheChosenRowThePilotAtOnceAndShowsItsCareer)
     EXPECT_EQ(Battle().GetUpdatePeriod(), 32);
     EXPECT_FALSE(HasFile("gamesettings.ini"));
     Go(RowOf("PILOT", "pilot_butt", 1));
-    EXPECT_EQ(Page(), PageId::Main);
+    EXPECT_EQ(Page(), PAGE_MAIN);
     EXPECT_EQ(ReadSettingsFile().ActPilot, 1);
 }
 
@@ -97,7 +97,7 @@ TEST_F(Profile, ReplacesTheWholePilotButOnlyOnceBothDialogsAreAccepted)
         for (int32_t i = 0; i <= accepted; ++i)
             Next();
         Back();
-        EXPECT_EQ(Page(), PageId::Pilot);
+        EXPECT_EQ(Page(), PAGE_PILOT);
         EXPECT_EQ(Pilot().Progress, 9);
     }
 

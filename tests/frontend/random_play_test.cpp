@@ -23,19 +23,19 @@ struct Way {
 };
 
 const Way MenuWays[] = {
-    {{KeyEnter}, PageId::HQ},
-    {{KeyEnter, KeyRight}, PageId::Hangar},
-    {{KeyDown, KeyEnter, KeyEnter}, PageId::Replay},
-    {{KeyDown, KeyDown, KeyEnter, KeyButton4}, PageId::Pilot},
-    {{KeyUp, KeyUp, KeyUp, KeyEnter}, PageId::Settings},
-    {{KeyUp, KeyUp, KeyUp, KeyEnter, KeyRight}, PageId::Controls},
-    {{KeyUp, KeyUp, KeyEnter, KeyEnter}, PageId::Help},
+    {{KeyEnter}, PAGE_HQ},
+    {{KeyEnter, KeyRight}, PAGE_HANGAR},
+    {{KeyDown, KeyEnter, KeyEnter}, PAGE_REPLAY},
+    {{KeyDown, KeyDown, KeyEnter, KeyButton4}, PAGE_PILOT},
+    {{KeyUp, KeyUp, KeyUp, KeyEnter}, PAGE_SETTINGS},
+    {{KeyUp, KeyUp, KeyUp, KeyEnter, KeyRight}, PAGE_CONTROLS},
+    {{KeyUp, KeyUp, KeyEnter, KeyEnter}, PAGE_HELP},
 };
 
 const Way BattleWays[] = {
-    {{KeyEnter, KeyRight, KeyEnter}, PageId::Launch},
-    {{KeyDown, KeyEnter, KeyEnter, KeyEnter, KeyEnter}, PageId::Launch},
-    {{KeyDown, KeyEnter, KeyDown, KeyEnter, KeyEnter}, PageId::Launch},
+    {{KeyEnter, KeyRight, KeyEnter}, PAGE_LAUNCH},
+    {{KeyDown, KeyEnter, KeyEnter, KeyEnter, KeyEnter}, PAGE_LAUNCH},
+    {{KeyDown, KeyEnter, KeyDown, KeyEnter, KeyEnter}, PAGE_LAUNCH},
 };
 
 // Someone who presses keys and taps at random, and looks away now and then. Chance alone would leave places out, so
@@ -79,7 +79,7 @@ private:
         for (const int32_t key : way.keys)
             game.Go(key);
         ASSERT_TRUE(game.IsRunning());
-        EXPECT_EQ(game.IsInBattle() ? PageId::Launch : game.Page(), way.goal);
+        EXPECT_EQ(game.IsInBattle() ? PAGE_LAUNCH : game.Page(), way.goal);
     }
 
     void Move()

@@ -11,7 +11,7 @@ protected:
         WriteCampaign(12);
         OpenMainPage();
         Pilot().Progress = progress;
-        Open(PageId::FreeGame);
+        Open(PAGE_FREEGAME);
         Next();
     }
 
@@ -28,7 +28,7 @@ protected:
     char Choose(Input input)
     {
         Go(input);
-        if (Page() != PageId::Hangar)
+        if (Page() != PAGE_HANGAR)
             return 0;
         const char letter = App().Mission->ShipNames.at(0).at(0);
         Back();
@@ -98,10 +98,10 @@ TEST_F(ReplayList, ForgetsItsChoiceForANewPilotInTheSamePlace)
     Step(KeyDown, 9);
     EXPECT_EQ(Choose(KeyEnter), 'J');
 
-    Open(PageId::Pilot);
+    Open(PAGE_PILOT);
     for (const Point tap : {NextButton, NextButton, NextButton, ExitButton})
         Go(tap);
-    Open(PageId::FreeGame);
+    Open(PAGE_FREEGAME);
     Next();
     EXPECT_EQ(Choose(KeyEnter), 'A');
 }

@@ -8,7 +8,7 @@ protected:
     SettingsMenu()
     {
         OpenMainPage();
-        Open(PageId::Settings);
+        Open(PAGE_SETTINGS);
     }
 
     GameSettings& Settings() const { return App().Settings; }
@@ -67,7 +67,7 @@ TEST_F(UnevenSlider, TakesTheFifthThatIsTappedAndAtMostTheLast)
 {
     WriteSprite(*this, "ui/ui_slider_s.spr", 104, 20, 5);
     OpenMainPage();
-    Open(PageId::Settings);
+    Open(PAGE_SETTINGS);
 
     const LayoutSection layout("SETTINGS");
     const struct {
@@ -101,10 +101,10 @@ TEST_F(ControlsMenu, KeepsEvenTheBackKeyToItselfWhileARowWaits)
 {
     TapAction(FireRow);
     Go(KeyLeft);
-    EXPECT_EQ(Page(), PageId::Controls);
+    EXPECT_EQ(Page(), PAGE_CONTROLS);
     EXPECT_EQ(ActionOf(GameKey::Left), ControlFire);
     Go(KeyLeft);
-    EXPECT_EQ(Page(), PageId::Settings);
+    EXPECT_EQ(Page(), PAGE_SETTINGS);
 }
 
 TEST_F(ControlsMenu, EndsTheWaitWithoutAKeyOnSpaceOrOnASecondTap)

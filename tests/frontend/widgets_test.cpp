@@ -49,6 +49,15 @@ TEST_F(Widgets, ALabelTypesAfterItsDelayAndAgainAfterAReset)
     EXPECT_TRUE(layer.GetSprites().IsEmpty());
 }
 
+TEST_F(Widgets, ALabelDoesNotTypeTheEndOfALongerTextAgain)
+{
+    SKTypeLabel label(layer, font, u"A", {}, 0);
+    label.Tick();
+    label.SetText(u"Longer");
+    label.Tick();
+    EXPECT_EQ(ReadText(label.GetSprite()), "Longer");
+}
+
 TEST_F(Widgets, TheBarRestsNearATargetThatItsStepsCannotReach)
 {
     SelectionBar bar(layer, 100, 8);

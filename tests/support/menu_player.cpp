@@ -9,8 +9,7 @@
 
 namespace {
 
-constexpr PageId MainRows[] = {PageId::HQ,       PageId::FreeGame, PageId::Pilot,
-                               PageId::Settings, PageId::Help,     PageId::Credits};
+constexpr PageId MainRows[] = {PAGE_HQ, PAGE_FREEGAME, PAGE_PILOT, PAGE_SETTINGS, PAGE_HELP, PAGE_CREDITS};
 constexpr std::string_view KeyboardRows[] = {"QWERTYUIOP", "ASDFGHJKL", "ZXCVBNM"};
 
 constexpr int32_t DeepestPage = 3;      // steps back to the main page
@@ -41,7 +40,7 @@ void MenuPlayer::StartGame()
 
 void MenuPlayer::ExitGame()
 {
-    Open(PageId::Main);
+    Open(PAGE_MAIN);
     Back();
     EXPECT_FALSE(IsRunning());
 }
@@ -58,7 +57,7 @@ void MenuPlayer::Next()
 
 void MenuPlayer::Open(PageId page)
 {
-    for (int32_t depth = 0; depth < DeepestPage && Page() != page && Page() != PageId::Main; ++depth)
+    for (int32_t depth = 0; depth < DeepestPage && Page() != page && Page() != PAGE_MAIN; ++depth)
         Back();
     if (Page() != page) {
         const auto row = static_cast<int32_t>(std::ranges::find(MainRows, page) - std::begin(MainRows));
@@ -69,7 +68,7 @@ void MenuPlayer::Open(PageId page)
 
 void MenuPlayer::CreatePilot(int32_t row, std::string_view name, Difficulty difficulty)
 {
-    Open(PageId::Pilot);
+    Open(PAGE_PILOT);
     if (means == Means::Keys)
         MoveDown(row - App().ActPilot);
     else if (row != App().ActPilot)
@@ -87,16 +86,16 @@ void MenuPlayer::CreatePilot(int32_t row, std::string_view name, Difficulty diff
 
 void MenuPlayer::ChooseNextMission()
 {
-    Open(PageId::HQ);
+    Open(PAGE_HQ);
     Next();
-    ASSERT_EQ(Page(), PageId::Hangar);
+    ASSERT_EQ(Page(), PAGE_HANGAR);
 }
 
 // The list opens where it was left, so the way to a mission starts with the way to the top.
 void MenuPlayer::ChooseReplay(int32_t missionIndex)
 {
-    if (Page() != PageId::Replay) {
-        Open(PageId::FreeGame);
+    if (Page() != PAGE_REPLAY) {
+        Open(PAGE_FREEGAME);
         OpenRow("FREEGAME", "free_butt", 0, freeGameHighlight);
     }
 
@@ -111,14 +110,14 @@ void MenuPlayer::ChooseReplay(int32_t missionIndex)
     repeat(Pilot().Progress, KeyUp, "replay_arrow_up");
     repeat(missionIndex - row, KeyDown, "replay_arrow_down");
     Pick(0, Inside({0, layout.GetInt("replay_butt_y") + row * layout.GetInt("replay_butt_dy")}));
-    ASSERT_EQ(Page(), PageId::Hangar);
+    ASSERT_EQ(Page(), PAGE_HANGAR);
 }
 
 void MenuPlayer::ChooseSurvival()
 {
-    Open(PageId::FreeGame);
+    Open(PAGE_FREEGAME);
     OpenRow("FREEGAME", "free_butt", 1, freeGameHighlight);
-    ASSERT_EQ(Page(), PageId::Hangar);
+    ASSERT_EQ(Page(), PAGE_HANGAR);
 }
 
 void MenuPlayer::LaunchShip(int32_t row)
@@ -153,9 +152,7 @@ void MenuPlayer::Pick(int32_t rowsDown, Point point)
 
 Point MenuPlayer::RowOf(std::string_view section, std::string_view stem, int32_t row)
 {
-    const LayoutSection layout(section);
-    const Point first = layout.GetPoint(stem);
-    return Inside({first.x, first.y + row * layout.GetInt(std::string(stem) + "_dy")});
+    return Inside(LayoutSection(section).GetRows(stem).At(row));
 }
 
 void MenuPlayer::MoveDown(int32_t rows)

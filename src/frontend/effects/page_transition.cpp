@@ -1,6 +1,7 @@
 #include "frontend/effects/page_transition.h"
 
 #include "engine/graphics/layer_group.h"
+#include "frontend/widgets/approach.h"
 #include "frontend/widgets/hit_test.h"
 
 namespace {
@@ -17,12 +18,6 @@ constexpr int32_t UncoveringDelay = 15;
 constexpr int32_t WipeAlpha = 15;
 constexpr int32_t WipeSpeed = 2;
 constexpr int32_t WipeTop = -100;
-
-// A step that would never arrive, and so lock the menu, arrives at once.
-int32_t Approach(int32_t from, int32_t goal, int32_t step)
-{
-    return step > 0 ? from + std::clamp(goal - from, -step, step) : goal;
-}
 
 // Both tell whether the sprite had still to move.
 bool SlideX(CSprite& sprite, int32_t goal, int32_t step)

@@ -13,20 +13,22 @@ constexpr SlideShow::Slide ExitSlides[] = {{u"gfx\\load\\load0.bmp", 200}};
 constexpr int32_t SlideZ = 300;
 constexpr int32_t PlanetZ = 500;
 constexpr int32_t FadeOutTicks = 33;
+constexpr Point VersionPosition{20, 610};
+constexpr int32_t VersionZ = 200;
 
 }  // namespace
 
 SlideShow::SlideShow(Kind kind, CLayerGroup& group, const CFont& versionFont)
-    : kind(kind), group(group), versionFont(versionFont)
+    : SlideShowKind(kind), Group(group), VersionFont(versionFont)
 {
-    if (kind == Kind::Return)
+    if (SlideShowKind == Kind::Return)
         return;
 
-    slides = kind == Kind::Intro ? std::span<const Slide>(IntroSlides) : ExitSlides;
-    SlideCountdown = slides.front().ticks;
-    group.AddLayerFull(blackLayer, SlideZ);
-    group.AddLayerFull(SlideLayer, SlideZ);
-    if (kind == Kind::Intro)
+    Slides = SlideShowKind == Kind::Intro ? std::span<const Slide>(IntroSlides) : ExitSlides;
+    SlideCountdown = Slides.front().ticks;
+    Group.AddLayerFull(BlackLayer, SlideZ);
+    Group.AddLayerFull(SlideLayer, SlideZ);
+    if (SlideShowKind == Kind::Intro)
         ShowPlanet();
 }
 
@@ -34,18 +36,18 @@ SlideShow::~SlideShow() = default;
 
 bool SlideShow::Tick()
 {
-    if (slides.empty())
+    if (Slides.empty())
         return true;
     if (PlanetLayer)
         return TickPlanet();
 
-    if (SlideCountdown == slides[SlideIndex].ticks) {
+    if (SlideCountdown == Slides[SlideIndex].ticks) {
         BeginSlide();
     } else if (IsLastSlide() && SlideCountdown <= FadeOutTicks) {
         SlideSprite->AddAlpha(-1);
-    } else if (!SlideSprite->AddAlpha(1) && IsLastSlide() && kind == Kind::Exit) {
-        group.RemoveLayer(blackLayer);
-        group.RemoveLayer(SlideLayer);
+    } else if (!SlideSprite->AddAlpha(1) && IsLastSlide() && SlideShowKind == Kind::Exit) {
+        Group.RemoveLayer(BlackLayer);
+        Group.RemoveLayer(SlideLayer);
         ShowPlanet();
         return false;
     } else {
@@ -58,8 +60,8 @@ void SlideShow::ShowPlanet()
 {
     PlanetLayer = std::make_unique<SKPlanetLayer>();
     PlanetLayer->SetTexture(g_ImageCache->Require(u"gfx\\load\\load1.bmp", 0));
-    group.AddLayerFull(*PlanetLayer, PlanetZ);
-    if (kind == Kind::Intro)
+    Group.AddLayerFull(*PlanetLayer, PlanetZ);
+    if (SlideShowKind == Kind::Intro)
         PlanetLayer->StartGrow();
     else
         PlanetLayer->StartShrink();
@@ -67,7 +69,7 @@ void SlideShow::ShowPlanet()
 
 bool SlideShow::TickPlanet()
 {
-    if (kind == Kind::Exit)
+    if (SlideShowKind == Kind::Exit)
         return PlanetLayer->ShrinkStep();
 
     if (PlanetLayer->GrowStep())
@@ -78,17 +80,17 @@ bool SlideShow::TickPlanet()
 void SlideShow::BeginSlide()
 {
     // The intro's first slide comes up over what the planet has left.
-    if (kind != Kind::Intro || SlideIndex > 0)
-        blackLayer.SetLevel(CFadeLayer::MaxLevel);
+    if (SlideShowKind != Kind::Intro || SlideIndex > 0)
+        BlackLayer.SetLevel(CFadeLayer::MaxLevel);
 
-    const Slide& slide = slides[SlideIndex];
+    const Slide& slide = Slides[SlideIndex];
     SlideLayer.DeleteSprite(PrevSlideSprite);
     PrevSlideSprite = SlideSprite;
     SlideSprite = SlideLayer.CreateBitmapSprite(slide.image, ScreenWidth / 2, ScreenHeight / 2, 0);
     SlideSprite->AddFlags(GRAB_CENTER | ALPHA_LAYER);
     SlideSprite->SetAlpha(0);
     if (slide.showsVersion)
-        AddText(SlideLayer, versionFont, u"Version 1.0", {20, 610}, 200);
+        AddText(SlideLayer, VersionFont, u"Version 1.0", VersionPosition, VersionZ);
 }
 
 void SlideShow::FadeOutPreviousSlide()
@@ -108,6 +110,6 @@ bool SlideShow::CountDown()
     if (IsLastSlide())
         return true;
 
-    SlideCountdown = slides[++SlideIndex].ticks;
+    SlideCountdown = Slides[++SlideIndex].ticks;
     return false;
 }

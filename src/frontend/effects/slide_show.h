@@ -28,7 +28,7 @@ public:
     // True once the show is over.
     bool Tick();
 
-    Kind GetKind() const { return kind; }
+    Kind GetKind() const { return SlideShowKind; }
 
 private:
     void ShowPlanet();
@@ -36,14 +36,14 @@ private:
     void BeginSlide();
     void FadeOutPreviousSlide();
     bool CountDown();
-    bool IsLastSlide() const { return SlideIndex + 1 == slides.size(); }
+    bool IsLastSlide() const { return SlideIndex + 1 == Slides.size(); }
 
-    Kind kind;
-    CLayerGroup& group;
-    const CFont& versionFont;
-    std::span<const Slide> slides;
+    Kind SlideShowKind;
+    CLayerGroup& Group;
+    const CFont& VersionFont;
+    std::span<const Slide> Slides;
 
-    CFadeLayer blackLayer;  // nothing else clears what a fading slide leaves
+    CFadeLayer BlackLayer;  // nothing else clears what a fading slide leaves
     CSpriteLayer SlideLayer;
     CSprite* SlideSprite = nullptr;
     CSprite* PrevSlideSprite = nullptr;

@@ -5,6 +5,7 @@
 #include "frontend/widgets/hit_test.h"
 
 namespace {
+
 constexpr int32_t ButtonZ = 8;
 constexpr int32_t ItemZ = 20;
 constexpr int32_t FlashZ = 90;
@@ -40,8 +41,9 @@ constexpr struct {
 }  // namespace
 
 ControlsPage::ControlsPage(SKMenuScreen& menu, const LayoutSection& layout)
-    : MenuPage(menu, u"ui\\tit_controls.bmp"), keyCodePosition(layout.GetPoint("controls_keycode")),
-      selection(ControlsLayer, layout.GetInt("controls_butt_y") - SmallTextBarRise, layout.GetInt("controls_sel_dy"))
+    : MenuPage(menu, u"ui\\tit_controls.bmp"), KeyCodePosition(layout.GetPoint("controls_keycode")),
+      ControlsSelection(ControlsLayer, layout.GetInt("controls_butt_y") - SmallTextBarRise,
+                        layout.GetInt("controls_sel_dy"))
 {
     AddDevice(layout);
     AddActions(layout);
@@ -51,48 +53,44 @@ ControlsPage::ControlsPage(SKMenuScreen& menu, const LayoutSection& layout)
 void ControlsPage::AddDevice(const LayoutSection& layout)
 {
     devicePosition = layout.GetPoint("controls_device");
-    flashPosition = layout.GetPoint("controls_flash");
+    FlashPosition = layout.GetPoint("controls_flash");
     for (const auto& button : DeviceButtons) {
         const Point position = layout.GetPoint(button.layoutStem);
-        buttons.push_back({button.key, AddPicture(ControlsLayer, button.picture, position, ButtonZ)});
+        Buttons.push_back({button.key, AddPicture(ControlsLayer, button.picture, position, ButtonZ)});
     }
 }
 
 void ControlsPage::AddActions(const LayoutSection& layout)
 {
-    Point position = layout.GetPoint("controls_butt");
-    for (const std::u16string_view name : ActionNames) {
-        actions.Add(ControlsLayer, fonts.blue12, name, position, ItemZ, RowStagger * actions.Count());
-        position.y += layout.GetInt("controls_butt_dy");
-    }
+    const RowLayout places = layout.GetRows("controls_butt");
+    for (int32_t row = 0; row < std::ssize(ActionNames); ++row)
+        Actions.Add(ControlsLayer, fonts.blue12, ActionNames[row], places.At(row), ItemZ, RowStagger * row);
 }
 
 void ControlsPage::AddChecks(const LayoutSection& layout)
 {
-    Point check = layout.GetPoint("controls_check");
-    Point label = layout.GetPoint("controls_check_text");
-    const int32_t step = layout.GetInt("controls_check_dy");
-    for (const auto& item : Switches) {
-        checks.push_back({&(app.Settings.*item.setting), AddPicture(ControlsLayer, u"ui\\ui_check.spr", check, ItemZ)});
-        checkLabels.Add(ControlsLayer, fonts.blue12, item.label, label, ItemZ, RowStagger * checkLabels.Count());
-        check.y += step;
-        label.y += step;
+    const RowLayout places = layout.GetRows("controls_check");
+    const RowLayout labelPlaces{layout.GetPoint("controls_check_text"), places.step};
+    for (int32_t row = 0; row < std::ssize(Switches); ++row) {
+        CSprite* picture = AddPicture(ControlsLayer, u"ui\\ui_check.spr", places.At(row), ItemZ);
+        Checks.push_back({&(app.Settings.*Switches[row].setting), picture});
+        CheckLabels.Add(ControlsLayer, fonts.blue12, Switches[row].label, labelPlaces.At(row), ItemZ, RowStagger * row);
     }
 }
 
 void ControlsPage::Enter()
 {
     device = AddPicture(ControlsLayer, u"controls\\controls_table.spr", devicePosition, 0);
-    flash = AddPicture(ControlsLayer, u"controls\\flash.spr", flashPosition, FlashZ);
-    flash->AddFlags(ALPHA_LAYER);
-    flash->SetAlpha(0);
+    Flash = AddPicture(ControlsLayer, u"controls\\flash.spr", FlashPosition, FlashZ);
+    Flash->AddFlags(ALPHA_LAYER);
+    Flash->SetAlpha(0);
 
-    SetWaiting(false);
-    actions.Reset();
-    checkLabels.Reset();
+    SetRedefineRow(std::nullopt);
+    Actions.Reset();
+    CheckLabels.Reset();
     AddLayer(ControlsLayer);
     ShowKeyCode();
-    for (const Check& check : checks)
+    for (const Check& check : Checks)
         check.picture->SetFrame(*check.setting);
 }
 
@@ -100,30 +98,30 @@ void ControlsPage::Leave()
 {
     RemoveLayers({&ControlsLayer});
     ControlsLayer.DeleteSprite(std::exchange(device, nullptr));
-    ControlsLayer.DeleteSprite(std::exchange(flash, nullptr));
+    ControlsLayer.DeleteSprite(std::exchange(Flash, nullptr));
 }
 
 void ControlsPage::Tick()
 {
-    actions.Tick();
-    checkLabels.Tick();
-    selection.Glide();
-    if (waiting && selection.GetY() == selection.GetTarget()) {
+    Actions.Tick();
+    CheckLabels.Tick();
+    ControlsSelection.Glide();
+    if (ControlsRedefineRow && ControlsSelection.GetY() == ControlsSelection.GetTarget()) {
         ControlsBlink = (ControlsBlink + 1) % (2 * BlinkTicks);
-        selection.SetShown(ControlsBlink < BlinkTicks);
+        ControlsSelection.SetShown(ControlsBlink < BlinkTicks);
     }
-    flash->AddAlpha(-1);
+    Flash->AddAlpha(-1);
 }
 
 // The wait begins with the release of Enter, since any release would end it.
 void ControlsPage::OnKey(KeyEvent event, GameKey key, int32_t virtualKey)
 {
-    if (waiting)
+    if (ControlsRedefineRow)
         RedefineKey(event, key, virtualKey);
     else if (event == KeyEvent::Down)
         OnPress(key);
     else if (key == GameKey::Enter && IsOnAction())
-        SetWaiting(true);
+        SetRedefineRow(ControlsRow);
 }
 
 void ControlsPage::OnPress(GameKey key)
@@ -146,21 +144,11 @@ void ControlsPage::OnPress(GameKey key)
 
 void ControlsPage::OnTap(Point point)
 {
-    if (const std::optional<int32_t> row = actions.FindRow(point.y)) {
-        const bool wasWaiting = waiting && row == ControlsRow;
-        Highlight(*row);
-        SetWaiting(!wasWaiting);
-        if (waiting)
-            Play(MenuSound::Select);
-    }
-
-    for (int32_t row = actions.Count(); row < RowCount(); ++row) {
-        if (HitTestRow(*CheckOf(row).picture, point.y)) {
-            SetWaiting(false);
-            Highlight(row);
-            ToggleCheck();
-            Play(MenuSound::Select);
-        }
+    if (const std::optional<int32_t> row = Actions.FindRow(point.y))
+        ActionTap(*row);
+    for (int32_t row = Actions.Count(); row < RowCount(); ++row) {
+        if (HitTestRow(*CheckOf(row).picture, point.y))
+            ControlsCheckTap(row);
     }
 
     if (HitExitButton(point))
@@ -169,10 +157,30 @@ void ControlsPage::OnTap(Point point)
         ResetKeys();
 }
 
+void ControlsPage::ActionTap(int32_t row)
+{
+    if (row == ControlsRedefineRow) {
+        SetRedefineRow(std::nullopt);
+        return;
+    }
+
+    Highlight(row);
+    SetRedefineRow(row);
+    Play(MenuSound::Select);
+}
+
+void ControlsPage::ControlsCheckTap(int32_t row)
+{
+    SetRedefineRow(std::nullopt);
+    Highlight(row);
+    ToggleCheck();
+    Play(MenuSound::Select);
+}
+
 void ControlsPage::RedefineKey(KeyEvent event, GameKey key, int32_t virtualKey)
 {
     if (event == KeyEvent::Up) {
-        SetWaiting(false);
+        SetRedefineRow(std::nullopt);
         return;
     }
 
@@ -187,31 +195,32 @@ void ControlsPage::RedefineKey(KeyEvent event, GameKey key, int32_t virtualKey)
 void ControlsPage::Highlight(int32_t row, bool jump)
 {
     ControlsRow = row;
-    selection.HeadFor(IsOnAction() ? actions[row].GetPosition().y - SmallTextBarRise : CheckOf(row).picture->GetY(),
-                      jump);
+    const int32_t y = IsOnAction() ? Actions[row].GetPosition().y - SmallTextBarRise : CheckOf(row).picture->GetY();
+    ControlsSelection.HeadFor(y, jump);
     ShowKeyCode();
 }
 
-void ControlsPage::SetWaiting(bool wait)
+void ControlsPage::SetRedefineRow(std::optional<int32_t> row)
 {
-    waiting = ControlsArmed = wait;
+    ControlsRedefineRow = row;
+    ControlsArmed = row.has_value();
     ControlsBlink = 0;
-    selection.SetShown(true);
-    for (int32_t row = 0; row < actions.Count(); ++row)
-        actions[row].SetFont(wait && row == ControlsRow ? fonts.yellow12 : fonts.blue12);
+    ControlsSelection.SetShown(true);
+    for (int32_t action = 0; action < Actions.Count(); ++action)
+        ShowRowLabel(action, action == row ? fonts.yellow12 : fonts.blue12);
 }
 
 void ControlsPage::ShowKeyCode()
 {
     std::optional<GameKey> lit;
-    keyCode.Hide();
+    KeyCode.Hide();
     if (IsOnAction()) {
         const size_t slot = KeyRows[static_cast<size_t>(ControlsRow)].Slot;
         lit = app.Keys.KeyIsNormal[slot];
-        keyCode.Show(fonts.yellow12, StrToWStr("Key: " + std::to_string(app.Keys.KeyBindings[slot])), keyCodePosition,
+        KeyCode.Show(fonts.yellow12, StrToWStr("Key: " + std::to_string(app.Keys.KeyBindings[slot])), KeyCodePosition,
                      ItemZ);
     }
-    for (const Button& button : buttons)
+    for (const Button& button : Buttons)
         button.picture->SetFrame(button.key == lit);
 }
 
@@ -224,14 +233,14 @@ void ControlsPage::ToggleCheck()
 
 void ControlsPage::ResetKeys()
 {
-    flash->SetAlpha(OpaqueWeight);
+    Flash->SetAlpha(OpaqueWeight);
     app.SetDefaultKeys();
-    SetWaiting(false);
+    SetRedefineRow(std::nullopt);
     ShowKeyCode();
 }
 
 void ControlsPage::GoBack()
 {
     app.FirstRun = false;
-    GoTo(PageId::Settings);
+    GoTo(PAGE_SETTINGS);
 }

@@ -6,6 +6,7 @@
 #include "frontend/widgets/selection_bar.h"
 #include "frontend/widgets/type_label.h"
 
+#include <optional>
 #include <vector>
 
 // The ten actions of a flight, each with its button lit on a picture of the device, and two checks below them. A row
@@ -14,8 +15,6 @@ class ControlsPage final : public MenuPage {
 public:
     explicit ControlsPage(SKMenuScreen& menu, const LayoutSection& layout = LayoutSection("CONTROLS"));
 
-    void Enter() override;
-    void Leave() override;
     void Tick() override;
     void OnKey(KeyEvent event, GameKey key, int32_t virtualKey) override;
 
@@ -34,37 +33,42 @@ private:
     void AddActions(const LayoutSection& layout);
     void AddChecks(const LayoutSection& layout);
 
+    void Enter() override;
+    void Leave() override;
     void OnPress(GameKey key) override;
     void OnTap(Point point) override;
+    void ActionTap(int32_t row);
+    void ControlsCheckTap(int32_t row);
     void RedefineKey(KeyEvent event, GameKey key, int32_t virtualKey);
 
     void Highlight(int32_t row, bool jump = false);
-    void SetWaiting(bool wait);
+    void SetRedefineRow(std::optional<int32_t> row);
+    void ShowRowLabel(int32_t row, const CFont& font) { Actions[row].SetFont(font); }
     void ShowKeyCode();
     void ToggleCheck();
     void ResetKeys();
     void GoBack();
 
-    bool IsOnAction() const { return ControlsRow < actions.Count(); }
-    int32_t RowCount() const { return actions.Count() + checkLabels.Count(); }
-    const Check& CheckOf(int32_t row) const { return checks[static_cast<size_t>(row - actions.Count())]; }
+    bool IsOnAction() const { return ControlsRow < Actions.Count(); }
+    int32_t RowCount() const { return Actions.Count() + CheckLabels.Count(); }
+    const Check& CheckOf(int32_t row) const { return Checks[static_cast<size_t>(row - Actions.Count())]; }
 
-    Point keyCodePosition;
+    Point KeyCodePosition;
 
     CSpriteLayer ControlsLayer;
-    SelectionBar selection;
-    LabelList actions;
-    LabelList checkLabels;
-    std::vector<Button> buttons;
-    std::vector<Check> checks;
+    SelectionBar ControlsSelection;
+    LabelList Actions;
+    LabelList CheckLabels;
+    std::vector<Button> Buttons;
+    std::vector<Check> Checks;
     Point devicePosition;
-    Point flashPosition;
+    Point FlashPosition;
     CSprite* device = nullptr;  // these two are large, and exist only while the page is entered
-    CSprite* flash = nullptr;
-    TextSprite keyCode{ControlsLayer};
+    CSprite* Flash = nullptr;
+    TextSprite KeyCode{ControlsLayer};
 
-    int32_t ControlsRow = 0;     // the actions, then the checks
-    bool waiting = false;        // the highlighted action waits for its key
-    bool ControlsArmed = false;  // and has not had it yet
+    int32_t ControlsRow = 0;                     // the actions, then the checks
+    std::optional<int32_t> ControlsRedefineRow;  // the action that waits for its key
+    bool ControlsArmed = false;                  // and has not had it yet
     int32_t ControlsBlink = 0;
 };

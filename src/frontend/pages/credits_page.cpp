@@ -1,16 +1,24 @@
 #include "frontend/pages/credits_page.h"
 
+#include "frontend/widgets/text_sprite.h"
+
+namespace {
+
+constexpr int32_t CreditsZ = 10;
+
+}  // namespace
+
 CreditsPage::CreditsPage(SKMenuScreen& menu, const LayoutSection& layout)
-    : MenuPage(menu, u"ui\\tit_credits.bmp"), place(layout.GetPoint("credits_butt")),
-      miniArea(layout.GetArea("credits_mini"))
+    : MenuPage(menu, u"ui\\tit_credits.bmp"), CreditsPosition(layout.GetPoint("credits_butt")),
+      RandomTextArea(layout.GetArea("credits_mini"))
 {}
 
 void CreditsPage::Enter()
 {
-    CreditsSprite = CreditsLayer.CreateSprite(u"ui\\credits.spr", place.x, place.y, 10);
+    CreditsSprite = AddPicture(CreditsLayer, u"ui\\credits.spr", CreditsPosition, CreditsZ);
     CreditsSprite->SetAlpha(0);
     AddLayer(CreditsLayer);
-    ShowRandomText(miniArea);
+    ShowRandomText(RandomTextArea);
 }
 
 void CreditsPage::Leave()
@@ -28,11 +36,11 @@ void CreditsPage::Tick()
 void CreditsPage::OnPress(GameKey key)
 {
     if (IsBackKey(key))
-        GoTo(PageId::Main);
+        GoTo(PAGE_MAIN);
 }
 
 void CreditsPage::OnTap(Point point)
 {
     if (HitExitButton(point))
-        GoTo(PageId::Main);
+        GoTo(PAGE_MAIN);
 }

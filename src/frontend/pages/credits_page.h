@@ -9,16 +9,16 @@ class CreditsPage final : public MenuPage {
 public:
     explicit CreditsPage(SKMenuScreen& menu, const LayoutSection& layout = LayoutSection("CREDITS"));
 
-    void Enter() override;
-    void Leave() override;
     void Tick() override;
 
 private:
+    void Enter() override;
+    void Leave() override;
     void OnPress(GameKey key) override;
     void OnTap(Point point) override;
 
-    Point place;
-    Rect miniArea;
+    Point CreditsPosition;
+    Rect RandomTextArea;
     CSpriteLayer CreditsLayer;
     CSprite* CreditsSprite = nullptr;
 };

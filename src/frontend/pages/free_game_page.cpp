@@ -3,6 +3,7 @@
 #include "frontend/menu_screen.h"
 
 namespace {
+
 constexpr struct {
     std::u16string_view label;
     int32_t startValue;
@@ -15,7 +16,7 @@ constexpr int32_t DescriptionZ = 100;
 }  // namespace
 
 FreeGamePage::FreeGamePage(SKMenuScreen& menu, const LayoutSection& layout)
-    : MenuPage(menu, u"ui\\tit_free.bmp"), miniArea(layout.GetArea("free_mini")),
+    : MenuPage(menu, u"ui\\tit_free.bmp"), RandomTextArea(layout.GetArea("free_mini")),
       FreeGameRows(FreeGameLayer, layout, "free")
 {
     const int32_t width = layout.GetInt("free_desc_width");
@@ -32,7 +33,7 @@ void FreeGamePage::Enter()
 {
     FreeGameRows.Reset();
     FreeGameDescLabels.Reset();
-    ShowRandomText(miniArea);
+    ShowRandomText(RandomTextArea);
     AddLayer(FreeGameLayer);
 }
 
@@ -50,12 +51,12 @@ void FreeGamePage::Tick()
 
 void FreeGamePage::OnPress(GameKey key)
 {
-    if (key == GameKey::Down || key == GameKey::Up) {
-        FreeGameRows.Move(key == GameKey::Down ? 1 : -1);
+    if (const int32_t step = RowStepOf(key)) {
+        FreeGameRows.Move(step);
         FreeGameDescLabels[FreeGameRows.GetItem()].Reset();
         Play(MenuSound::Select);
     } else if (IsBackKey(key)) {
-        GoTo(PageId::Main);
+        GoTo(PAGE_MAIN);
     } else if (IsSelectKey(key)) {
         OpenFreeGameItem();
     }
@@ -64,7 +65,7 @@ void FreeGamePage::OnPress(GameKey key)
 void FreeGamePage::OnTap(Point point)
 {
     if (HitExitButton(point))
-        GoTo(PageId::Main);
+        GoTo(PAGE_MAIN);
     else if (HitNextButton(point))
         OpenFreeGameItem();
 
@@ -84,10 +85,10 @@ void FreeGamePage::ShowDescription()
 void FreeGamePage::OpenFreeGameItem()
 {
     if (FreeGameRows.GetItem() == ReplayItem) {
-        GoTo(PageId::Replay);
+        GoTo(PAGE_REPLAY);
     } else {
         SetUpSurvival();
-        GoTo(PageId::Hangar);
+        GoTo(PAGE_HANGAR);
     }
 }
 

@@ -10,11 +10,11 @@ class FreeGamePage final : public MenuPage {
 public:
     explicit FreeGamePage(SKMenuScreen& menu, const LayoutSection& layout = LayoutSection("FREEGAME"));
 
-    void Enter() override;
-    void Leave() override;
     void Tick() override;
 
 private:
+    void Enter() override;
+    void Leave() override;
     void OnPress(GameKey key) override;
     void OnTap(Point point) override;
 
@@ -22,7 +22,7 @@ private:
     void OpenFreeGameItem();
     void SetUpSurvival();
 
-    Rect miniArea;
+    Rect RandomTextArea;
     CSpriteLayer FreeGameLayer;
     RowMenu FreeGameRows;
     LabelList FreeGameDescLabels;

@@ -8,12 +8,20 @@
 #include <algorithm>
 
 namespace {
+
 constexpr size_t MaxShips = 4;
 
 constexpr int32_t ItemsZ = 130;
 constexpr int32_t RandomTextZ = 140;
 constexpr int32_t RowZ = 10;
 constexpr int32_t ArrowZ = 80;
+constexpr int32_t ArrowDrop = 1;
+
+Vec3L ReadPreviewPosition(const LayoutSection& layout)
+{
+    const Point across = layout.GetPoint("hangar_3dcenter");
+    return {across.x, across.y, layout.GetInt("hangar_3dcenter_z")};
+}
 
 std::u16string RowTextOf(std::string_view templateName)
 {
@@ -24,14 +32,12 @@ std::u16string RowTextOf(std::string_view templateName)
 }  // namespace
 
 HangarPage::HangarPage(SKMenuScreen& menu, const LayoutSection& layout)
-    : MenuPage(menu, u"ui\\tit_hang.bmp"), firstRow(layout.GetPoint("hangar_butt")),
-      rowStep(layout.GetInt("hangar_butt_dy")),
-      randomTextArea(layout.GetArea("hangar_mini")), previewPosition{layout.GetInt("hangar_3dcenter_x"),
-                                                                     layout.GetInt("hangar_3dcenter_y"),
-                                                                     layout.GetInt("hangar_3dcenter_z")},
-      sheet(HangarLayer, layout, fonts), selection(HangarLayer, firstRow.y - BarRise, layout.GetInt("hangar_sel_dy"))
+    : MenuPage(menu, u"ui\\tit_hang.bmp"), Rows(layout.GetRows("hangar_butt")),
+      RandomTextArea(layout.GetArea("hangar_mini")), PreviewPosition(ReadPreviewPosition(layout)),
+      Sheet(HangarLayer, layout, fonts),
+      HangarSelection(HangarLayer, Rows.first.y - BarRise, layout.GetInt("hangar_sel_dy"))
 {
-    selection.AddArrow(layout.GetInt("hangar_arrow_x"), ArrowZ, 1);
+    HangarSelection.AddArrow(layout.GetInt("hangar_arrow_x"), ArrowZ, ArrowDrop);
 }
 
 void HangarPage::Enter()
@@ -41,19 +47,19 @@ void HangarPage::Enter()
     mission.LoadSettings();
     mission.LoadTemplates();
 
-    preview = std::make_unique<ShipPreview>(app.GetSceneContext(), mission, Point{ScreenWidth, menu.GetAreaHeight()});
+    Preview = std::make_unique<ShipPreview>(app.GetSceneContext(), mission, Point{ScreenWidth, menu.GetAreaHeight()});
     for (size_t i = 0; i < std::min(mission.ShipNames.size(), MaxShips); ++i)
         AddShip(mission.ShipNames[i]);
 
     const auto first = std::find_if(HangarShips.begin(), HangarShips.end(),
                                     [](const Ship& ship) { return ship.Phase != ShipPhase::Skipped; });
     HangarHighlight = first == HangarShips.end() ? 0 : static_cast<int32_t>(first - HangarShips.begin());
-    selection.JumpTo(HighlightY());
-    filter = AddPicture(HangarLayer, u"ui\\hangarfilter.spr", {0, 0}, 0);
+    HangarSelection.JumpTo(HighlightY());
+    Filter = AddPicture(HangarLayer, u"ui\\hangarfilter.spr", {0, 0}, 0);
 
-    preview->AddLayersTo(menu.GetGroup());
+    Preview->AddLayersTo(menu.GetGroup());
     AddLayer(HangarLayer, ItemsZ);
-    ShowRandomText(randomTextArea, RandomTextZ);
+    ShowRandomText(RandomTextArea, RandomTextZ);
 
     menu.ClearUpdateClock();
     ShowShip(HangarHighlight);
@@ -62,27 +68,27 @@ void HangarPage::Enter()
 void HangarPage::Leave()
 {
     RemoveLayers({&HangarLayer});
-    HangarLayer.DeleteSprite(std::exchange(filter, nullptr));
-    preview.reset();
-    rows.Clear();
+    HangarLayer.DeleteSprite(std::exchange(Filter, nullptr));
+    Preview.reset();
+    ShipLabels.Clear();
     HangarShips.clear();
 }
 
 void HangarPage::Tick()
 {
-    sheet.Tick();
-    filter->SetPosition(ScreenWidth, 0);
-    rows.Tick();
-    selection.Tick();
+    Sheet.Tick();
+    Filter->SetPosition(ScreenWidth, 0);
+    ShipLabels.Tick();
+    HangarSelection.Tick();
 
-    if (preview->ZoomTick())
+    if (Preview->HangarZoomTick())
         ShowShip(HangarHighlight);
-    preview->TurnTick();
+    Preview->HangarPreviewTick();
 }
 
 void HangarPage::PreDraw()
 {
-    preview->Invalidate();
+    Preview->Invalidate();
 }
 
 void HangarPage::OnPress(GameKey key)
@@ -97,7 +103,7 @@ void HangarPage::OnPress(GameKey key)
 
 void HangarPage::OnTap(Point point)
 {
-    if (const std::optional<int32_t> row = rows.FindRow(point.y); row && PhaseOf(*row) == ShipPhase::Ready)
+    if (const std::optional<int32_t> row = ShipLabels.FindRow(point.y); row && PhaseOf(*row) == ShipPhase::Ready)
         SwitchTo(*row);
 
     if (HitExitButton(point))
@@ -115,17 +121,17 @@ void HangarPage::AddShip(const std::string& templateName)
         ship.Bay[bay] = definition.GetInt(CIniReader::Missing, "Bay", templateName, static_cast<int32_t>(bay)) - 1;
     HangarShips.push_back(ship);
 
-    const int32_t row = rows.Count();
-    rows.Add(HangarLayer, ship.Phase == ShipPhase::Ready ? fonts.yellow16 : fonts.blue16, RowTextOf(templateName),
-             {firstRow.x, firstRow.y + row * rowStep}, RowZ, RowStagger * row);
-    preview->AddShip(templateName, previewPosition);
+    const int32_t row = ShipLabels.Count();
+    ShipLabels.Add(HangarLayer, ship.Phase == ShipPhase::Ready ? fonts.yellow16 : fonts.blue16, RowTextOf(templateName),
+                   Rows.At(row), RowZ, RowStagger * row);
+    Preview->AddShip(templateName, PreviewPosition);
 }
 
 void HangarPage::MoveHighlight(int32_t step)
 {
     int32_t row = HangarHighlight;
-    for (int32_t others = rows.Count() - 1; others > 0; --others) {
-        StepRow(row, step, rows.Count());
+    for (int32_t others = ShipLabels.Count() - 1; others > 0; --others) {
+        StepRow(row, step, ShipLabels.Count());
         if (PhaseOf(row) != ShipPhase::Skipped) {
             SwitchTo(row);
             return;
@@ -136,27 +142,27 @@ void HangarPage::MoveHighlight(int32_t step)
 void HangarPage::SwitchTo(int32_t row)
 {
     HangarHighlight = row;
-    selection.SetTarget(HighlightY());
+    HangarSelection.SetTarget(HighlightY());
     Play(MenuSound::ShipSelect);
-    preview->StartZoom();
+    Preview->StartZoom();
 }
 
 void HangarPage::ShowShip(int32_t index)
 {
     const auto place = static_cast<size_t>(index);
-    const SKObject* object = PhaseOf(index) == ShipPhase::Skipped ? nullptr : preview->GetShip(place);
-    isShipShown = object != nullptr;
-    preview->Show(object);
-    sheet.Clear();
+    const SKObject* object = PhaseOf(index) == ShipPhase::Skipped ? nullptr : Preview->GetShip(place);
+    HangarShownShip = object ? std::optional(index) : std::nullopt;
+    Preview->Show(object);
+    Sheet.Clear();
     if (!object)
         return;
 
     SKMission& mission = app.GetMission();
     const Ship& ship = HangarShips[place];
-    sheet.ShowStats(ShipSheet::RateShip(*object));
+    Sheet.ShowStats(ShipSheet::RateShip(*object));
     if (ship.Phase == ShipPhase::Ready) {
         for (size_t bay = 0; bay < ship.Bay.size(); ++bay)
-            sheet.ShowBayWeapon(bay, LoadWeapon(ship.Bay[bay]));
+            Sheet.ShowBayWeapon(bay, LoadWeapon(ship.Bay[bay]));
     }
 
     app.PlayerShipName = mission.ShipNames[place];
@@ -181,14 +187,14 @@ const WeaponRecord* HangarPage::LoadWeapon(int32_t weaponIndex)
 
 void HangarPage::Launch()
 {
-    if (isShipShown)
-        GoTo(PageId::Launch);
+    if (HangarShownShip)
+        GoTo(PAGE_LAUNCH);
 }
 
 void HangarPage::GoBack()
 {
     const GameMode mode = menu.GetGameMode();
-    GoTo(mode == MODE_REPLAY ? PageId::Replay : mode == MODE_SURVIVAL ? PageId::FreeGame : PageId::HQ);
+    GoTo(mode == MODE_REPLAY ? PAGE_REPLAY : mode == MODE_SURVIVAL ? PAGE_FREEGAME : PAGE_HQ);
 }
 
 HangarPage::ShipPhase HangarPage::PhaseOf(int32_t row) const
@@ -198,5 +204,5 @@ HangarPage::ShipPhase HangarPage::PhaseOf(int32_t row) const
 
 int32_t HangarPage::HighlightY() const
 {
-    return firstRow.y + HangarHighlight * rowStep - BarRise;
+    return Rows.At(HangarHighlight).y - BarRise;
 }

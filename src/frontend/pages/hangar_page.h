@@ -9,6 +9,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // The last page before a flight. It prepares the mission, lists the ships that this offers, and leaves the one that is
@@ -18,8 +19,6 @@ class HangarPage final : public MenuPage {
 public:
     explicit HangarPage(SKMenuScreen& menu, const LayoutSection& layout = LayoutSection("HANGAR"));
 
-    void Enter() override;
-    void Leave() override;
     void Tick() override;
     void PreDraw() override;
 
@@ -32,6 +31,8 @@ private:
         ShipPhase Phase;
     };
 
+    void Enter() override;
+    void Leave() override;
     void OnPress(GameKey key) override;
     void OnTap(Point point) override;
 
@@ -46,19 +47,18 @@ private:
     ShipPhase PhaseOf(int32_t row) const;  // Skipped beyond the list
     int32_t HighlightY() const;
 
-    Point firstRow;
-    int32_t rowStep;
-    Rect randomTextArea;
-    Vec3L previewPosition;
+    RowLayout Rows;
+    Rect RandomTextArea;
+    Vec3L PreviewPosition;
 
     CSpriteLayer HangarLayer;
-    ShipSheet sheet;
-    SelectionBar selection;
-    CSprite* filter = nullptr;  // hides the view until the first tick
-    LabelList rows;
-    std::unique_ptr<ShipPreview> preview;  // only while the page is shown
+    ShipSheet Sheet;
+    SelectionBar HangarSelection;
+    CSprite* Filter = nullptr;  // hides the view until the first tick
+    LabelList ShipLabels;
+    std::unique_ptr<ShipPreview> Preview;  // only while the page is shown
 
     std::vector<Ship> HangarShips;
     int32_t HangarHighlight = 0;
-    bool isShipShown = false;
+    std::optional<int32_t> HangarShownShip;  // none when there is nothing to launch
 };

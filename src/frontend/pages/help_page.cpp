@@ -1,6 +1,7 @@
 #include "frontend/pages/help_page.h"
 
 namespace {
+
 constexpr int32_t HelpZ = 110;
 constexpr int32_t RolledUpHeight = 20;
 constexpr int32_t UnrollSpeed = 10;  // pixels per tick
@@ -41,7 +42,7 @@ void HelpPage::OnKey(KeyEvent event, GameKey key, int32_t /*virtualKey*/)
 void HelpPage::OnStylus(StylusEvent event, Point point)
 {
     if (event == StylusEvent::Down && HitExitButton(point) && IsOnFirstPage())
-        GoTo(PageId::Main);
+        GoTo(PAGE_MAIN);
 
     if (event != StylusEvent::Up) {
         SendFocusEvent(UIEvent::Hover(point.x, point.y));
@@ -57,7 +58,7 @@ void HelpPage::OnStylus(StylusEvent event, Point point)
 bool HelpPage::GoBack()
 {
     if (IsOnFirstPage()) {
-        GoTo(PageId::Main);
+        GoTo(PAGE_MAIN);
         return true;
     }
 

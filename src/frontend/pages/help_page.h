@@ -10,13 +10,14 @@ class HelpPage final : public MenuPage {
 public:
     using MenuPage::MenuPage;
 
-    void Enter() override;
-    void Leave() override;
     void Tick() override;
     void OnKey(KeyEvent event, GameKey key, int32_t virtualKey) override;
     void OnStylus(StylusEvent event, Point point) override;
 
 private:
+    void Enter() override;
+    void Leave() override;
+
     bool GoBack();
     void SendKey(GameKey key);
     void SendFocusEvent(const UIEvent& event);

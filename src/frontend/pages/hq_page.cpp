@@ -5,21 +5,21 @@
 #include "frontend/widgets/hit_test.h"
 
 namespace {
+
 constexpr int32_t MailZ = 110;
 constexpr int32_t ArrowZ = 80;
 
 }  // namespace
 
 HQPage::HQPage(SKMenuScreen& menu, const LayoutSection& layout)
-    : MenuPage(menu, u"ui\\tit_brief.bmp"), firstRow(layout.GetPoint("hq_butt")), rowStep(layout.GetInt("hq_butt_dy")),
-      dateX(layout.GetInt("hq_butt_xx")), mailView(layout, fonts.email),
-      selection(HQLayer, firstRow.y - SmallTextBarRise, layout.GetInt("hq_sel_dy"))
+    : MenuPage(menu, u"ui\\tit_brief.bmp"), Rows(layout.GetRows("hq_butt")), DateX(layout.GetInt("hq_butt_xx")),
+      Mail(layout, fonts.email), HQSelection(HQLayer, Rows.first.y - SmallTextBarRise, layout.GetInt("hq_sel_dy"))
 {
-    selection.AddArrow(layout.GetInt("hq_arrow_x"), ArrowZ);
-    prompt = AddText(HQLayer, fonts.blue12, u"Press Enter to Read", layout.GetPoint("hq_enter"), 0);
-    ok = AddText(HQLayer, fonts.blue12, u"OK", layout.GetPoint("hq_ok"), 0);
-    downArrow = AddPicture(HQLayer, u"ui\\menu_arrow_down.spr", layout.GetPoint("hq_down"), 0);
-    upArrow = AddPicture(HQLayer, u"ui\\menu_arrow_up.spr", layout.GetPoint("hq_up"), 0);
+    HQSelection.AddArrow(layout.GetInt("hq_arrow_x"), ArrowZ);
+    Prompt = AddText(HQLayer, fonts.blue12, u"Press Enter to Read", layout.GetPoint("hq_enter"), 0);
+    Ok = AddText(HQLayer, fonts.blue12, u"OK", layout.GetPoint("hq_ok"), 0);
+    DownArrow = AddPicture(HQLayer, u"ui\\menu_arrow_down.spr", layout.GetPoint("hq_down"), 0);
+    UpArrow = AddPicture(HQLayer, u"ui\\menu_arrow_up.spr", layout.GetPoint("hq_up"), 0);
 }
 
 void HQPage::Enter()
@@ -31,38 +31,38 @@ void HQPage::Enter()
 
     if (!HQEmails.empty() && HQHighlight >= std::ssize(HQEmails))
         HQHighlight = 0;
-    selection.JumpTo(HighlightY());
+    HQSelection.JumpTo(HighlightY());
     SetReading(false);
     if (!HQEmails.empty())
         ShowEmail();
 
     AddLayer(HQLayer);
-    AddLayer(mailView.GetLayer(), mailView.GetArea(), MailZ);
+    AddLayer(Mail.GetLayer(), Mail.GetArea(), MailZ);
 }
 
 void HQPage::Leave()
 {
-    subjects.Clear();
-    for (CSprite* date : dates)
+    Subjects.Clear();
+    for (CSprite* date : Dates)
         HQLayer.DeleteSprite(date);
-    dates.clear();
+    Dates.clear();
     HQEmails.clear();
-    mailView.Clear();
-    RemoveLayers({&HQLayer, &mailView.GetLayer()});
+    Mail.Clear();
+    RemoveLayers({&HQLayer, &Mail.GetLayer()});
 }
 
 void HQPage::Tick()
 {
-    mailView.Unroll();
-    subjects.Tick();
+    Mail.Unroll();
+    Subjects.Tick();
     if (HQReading) {
-        mailView.ScrollTick();
-        upArrow->SetFrame(mailView.HasMoreAbove());
-        downArrow->SetFrame(mailView.HasMoreBelow());
+        Mail.ScrollTick();
+        UpArrow->SetFrame(Mail.HasMoreAbove());
+        DownArrow->SetFrame(Mail.HasMoreBelow());
     } else {
-        selection.Glide();
+        HQSelection.Glide();
     }
-    selection.UpdateArrow();
+    HQSelection.UpdateArrow();
 }
 
 void HQPage::OnKey(KeyEvent event, GameKey key, int32_t /*virtualKey*/)
@@ -70,7 +70,7 @@ void HQPage::OnKey(KeyEvent event, GameKey key, int32_t /*virtualKey*/)
     if (event == KeyEvent::Down)
         OnPress(key);
     else if (HQReading && RowStepOf(key) != 0)
-        mailView.SetScrolling(MailView::Direction::None);
+        Mail.SetScrolling(MailView::Direction::None);
 }
 
 void HQPage::OnStylus(StylusEvent event, Point point)
@@ -78,15 +78,15 @@ void HQPage::OnStylus(StylusEvent event, Point point)
     if (event == StylusEvent::Down)
         OnTap(point);
     else if (HQReading && event == StylusEvent::Up)
-        mailView.SetScrolling(MailView::Direction::None);
+        Mail.SetScrolling(MailView::Direction::None);
 }
 
 void HQPage::OnPress(GameKey key)
 {
     if (IsNextKey(key))
-        GoTo(PageId::Hangar);
+        GoTo(PAGE_HANGAR);
     else if (IsBackKey(key))
-        GoTo(PageId::Main);
+        GoTo(PAGE_MAIN);
     else if (HQReading)
         ReadingKey(key);
     else if (!HQEmails.empty())
@@ -101,9 +101,9 @@ void HQPage::OnTap(Point point)
         ReadingTap(point);
 
     if (HitExitButton(point))
-        GoTo(PageId::Main);
+        GoTo(PAGE_MAIN);
     else if (HitNextButton(point))
-        GoTo(PageId::Hangar);
+        GoTo(PAGE_HANGAR);
 }
 
 void HQPage::ListKey(GameKey key)
@@ -116,59 +116,57 @@ void HQPage::ListKey(GameKey key)
 
 void HQPage::ReadingKey(GameKey key)
 {
-    if (key == GameKey::Down) {
+    if (key == GameKey::Down)
         Scroll(MailView::Direction::Down);
-    } else if (key == GameKey::Up) {
+    else if (key == GameKey::Up)
         Scroll(MailView::Direction::Up);
-    } else if (key == GameKey::Enter) {
+    else if (key == GameKey::Enter)
         CloseEmail();
-    }
 }
 
 void HQPage::ListTap(Point point)
 {
-    if (const std::optional<int32_t> row = subjects.FindRow(point.y)) {
+    if (const std::optional<int32_t> row = Subjects.FindRow(point.y)) {
         HQHighlight = *row;
-        selection.SetTarget(HighlightY());
+        HQSelection.SetTarget(HighlightY());
         ShowEmail();
         OpenEmail();
-    } else if (!HQReading && HitTest(*prompt, point)) {
+    } else if (!HQReading && HitTest(*Prompt, point)) {
         OpenEmail();
     }
 }
 
 void HQPage::ReadingTap(Point point)
 {
-    const MailView::Direction half = mailView.FindHalf(point.y);
-    if (HitTest(*upArrow, point) || half == MailView::Direction::Up)
+    const MailView::Direction half = Mail.FindHalf(point.y);
+    if (HitTest(*UpArrow, point) || half == MailView::Direction::Up)
         Scroll(MailView::Direction::Up);
-    if (HitTest(*downArrow, point) || half == MailView::Direction::Down)
+    if (HitTest(*DownArrow, point) || half == MailView::Direction::Down)
         Scroll(MailView::Direction::Down);
-    if (HitTest(*ok, point))
+    if (HitTest(*Ok, point))
         CloseEmail();
 }
 
 void HQPage::ListEmails()
 {
     for (const Email& email : HQEmails) {
-        const int32_t row = subjects.Count();
-        const int32_t y = firstRow.y + row * rowStep;
-        subjects.Add(HQLayer, fonts.yellow12, email.Subject, {firstRow.x, y}, 0, RowStagger * row);
-        dates.push_back(AddText(HQLayer, fonts.yellow12, email.Date, {dateX, y}, 0));
+        const int32_t row = Subjects.Count();
+        Subjects.Add(HQLayer, fonts.yellow12, email.Subject, Rows.At(row), 0, RowStagger * row);
+        Dates.push_back(AddText(HQLayer, fonts.yellow12, email.Date, {DateX, Rows.At(row).y}, 0));
     }
 }
 
 void HQPage::MoveHighlight(int32_t step)
 {
-    const bool wrapped = StepRow(HQHighlight, step, subjects.Count());
-    selection.HeadFor(HighlightY(), wrapped);
+    const bool wrapped = StepRow(HQHighlight, step, Subjects.Count());
+    HQSelection.HeadFor(HighlightY(), wrapped);
     ShowEmail();
 }
 
 void HQPage::ShowEmail()
 {
     Play(MenuSound::EmailSelect);
-    mailView.Show(HQEmails[static_cast<size_t>(HQHighlight)]);
+    Mail.Show(HQEmails[static_cast<size_t>(HQHighlight)]);
 }
 
 void HQPage::OpenEmail()
@@ -186,20 +184,20 @@ void HQPage::CloseEmail()
 void HQPage::SetReading(bool reading)
 {
     HQReading = reading;
-    prompt->SetVisible(!reading);
-    for (CSprite* control : {ok, downArrow, upArrow})
+    Prompt->SetVisible(!reading);
+    for (CSprite* control : {Ok, DownArrow, UpArrow})
         control->SetVisible(reading);
-    selection.MoveTo(reading ? ok->GetY() - SmallTextBarRise : selection.GetTarget());
-    mailView.SetOpen(reading);
+    HQSelection.MoveTo(reading ? Ok->GetY() - SmallTextBarRise : HQSelection.GetTarget());
+    Mail.SetOpen(reading);
 }
 
 void HQPage::Scroll(MailView::Direction direction)
 {
     Play(MenuSound::Scroll);
-    mailView.SetScrolling(direction);
+    Mail.SetScrolling(direction);
 }
 
 int32_t HQPage::HighlightY() const
 {
-    return firstRow.y + HQHighlight * rowStep - SmallTextBarRise;
+    return Rows.At(HQHighlight).y - SmallTextBarRise;
 }

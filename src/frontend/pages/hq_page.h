@@ -15,14 +15,14 @@ class HQPage final : public MenuPage {
 public:
     explicit HQPage(SKMenuScreen& menu, const LayoutSection& layout = LayoutSection("HQ"));
 
-    void Enter() override;
-    void Leave() override;
     void Tick() override;
     void OnPilotSelected() override { HQHighlight = 0; }
     void OnKey(KeyEvent event, GameKey key, int32_t virtualKey) override;
     void OnStylus(StylusEvent event, Point point) override;
 
 private:
+    void Enter() override;
+    void Leave() override;
     void OnPress(GameKey key) override;
     void OnTap(Point point) override;
     void ListKey(GameKey key);
@@ -39,19 +39,18 @@ private:
     void Scroll(MailView::Direction direction);
     int32_t HighlightY() const;
 
-    Point firstRow;
-    int32_t rowStep;
-    int32_t dateX;
+    RowLayout Rows;
+    int32_t DateX;
 
     CSpriteLayer HQLayer;
-    MailView mailView;
-    SelectionBar selection;
-    CSprite* prompt;
-    CSprite* ok;
-    CSprite* downArrow;
-    CSprite* upArrow;
-    LabelList subjects;
-    std::vector<CSprite*> dates;
+    MailView Mail;
+    SelectionBar HQSelection;
+    CSprite* Prompt;
+    CSprite* Ok;
+    CSprite* DownArrow;
+    CSprite* UpArrow;
+    LabelList Subjects;
+    std::vector<CSprite*> Dates;
 
     std::vector<Email> HQEmails;
     int32_t HQHighlight = 0;  // outlasts the visit

@@ -15,8 +15,8 @@ constexpr int32_t PreviewAlpha = 6;
 }  // namespace
 
 MailView::MailView(const LayoutSection& layout, const CFont& font)
-    : font(font), area(layout.GetArea("hq_area")), lineHeight(layout.GetInt("hq_area_dy")),
-      firstBodyLine(layout.GetInt("hq_area_startrow")), HQScrollStep(std::max(lineHeight / 2, 1))
+    : Font(font), Area(layout.GetArea("hq_area")), LineHeight(layout.GetInt("hq_area_dy")),
+      FirstBodyLine(layout.GetInt("hq_area_startrow")), HQScrollStep(std::max(LineHeight / 2, 1))
 {}
 
 void MailView::Show(const Email& email)
@@ -26,8 +26,8 @@ void MailView::Show(const Email& email)
     HQMailLayer.SetOrigin(0, 0);
     Clear();
 
-    const CSprite& body = Add(font.RenderText(email.Body, area.Width(), TextAlign::Justified), firstBodyLine);
-    scrollLimit = body.GetY() + body.GetHeight() - area.Height();
+    const CSprite& body = Add(Font.RenderText(email.Body, Area.Width(), TextAlign::Justified), FirstBodyLine);
+    ScrollLimit = body.GetY() + body.GetHeight() - Area.Height();
     AddEmailHeaderLine(0, u"From:", email.From);
     AddEmailHeaderLine(1, u"To:", email.To);
     AddEmailHeaderLine(2, u"Subject:", email.Subject);
@@ -47,23 +47,23 @@ void MailView::SetOpen(bool open)
 MailView::Direction MailView::FindHalf(int32_t y) const
 {
     const int32_t height = HQMailLayer.GetHeight();
-    if (y < area.top || y >= area.top + height)
+    if (y < Area.top || y >= Area.top + height)
         return Direction::None;
-    return y < area.top + height / 2 ? Direction::Up : Direction::Down;
+    return y < Area.top + height / 2 ? Direction::Up : Direction::Down;
 }
 
 void MailView::Unroll()
 {
-    if (HQMailHeight >= area.Height())
+    if (HQMailHeight >= Area.Height())
         return;
 
     HQMailHeight += HQScrollStep;
-    HQMailLayer.SetSize(area.Width(), HQMailHeight);
+    HQMailLayer.SetSize(Area.Width(), HQMailHeight);
 }
 
 void MailView::ScrollTick()
 {
-    if ((HQScrollVelocity < 0 && HQScroll > 0) || (HQScrollVelocity > 0 && HQScroll < scrollLimit)) {
+    if ((HQScrollVelocity < 0 && HQScroll > 0) || (HQScrollVelocity > 0 && HQScroll < ScrollLimit)) {
         HQScroll += HQScrollVelocity;
         HQMailLayer.SetOrigin(0, HQScroll);
     }
@@ -71,11 +71,11 @@ void MailView::ScrollTick()
 
 CSprite& MailView::Add(std::unique_ptr<CSprite> sprite, int32_t line)
 {
-    return *HQMailLayer.AddSprite(std::move(sprite), 0, line * lineHeight, 0, 0, ALPHA_LAYER | ALPHA_AUTO);
+    return *HQMailLayer.AddSprite(std::move(sprite), 0, line * LineHeight, 0, 0, ALPHA_LAYER | ALPHA_AUTO);
 }
 
 void MailView::AddEmailHeaderLine(int32_t row, std::u16string_view label, std::u16string_view text)
 {
     const std::u16string line = std::u16string(label) + u' ' + std::u16string(text);
-    Add(font.RenderText(line, NoWrap), firstBodyLine - HeaderLines + row);
+    Add(Font.RenderText(line, NoWrap), FirstBodyLine - HeaderLines + row);
 }

@@ -15,7 +15,7 @@ public:
     MailView(const LayoutSection& layout, const CFont& font);
 
     CSpriteLayer& GetLayer() { return HQMailLayer; }
-    const Rect& GetArea() const { return area; }
+    const Rect& GetArea() const { return Area; }
 
     void Show(const Email& email);
     void Clear() { HQMailLayer.DeleteAllSprites(); }
@@ -31,22 +31,22 @@ public:
     void ScrollTick();
 
     bool HasMoreAbove() const { return HQScroll > 0; }
-    bool HasMoreBelow() const { return HQScroll < scrollLimit - lineHeight; }
+    bool HasMoreBelow() const { return HQScroll < ScrollLimit - LineHeight; }
 
 private:
     CSprite& Add(std::unique_ptr<CSprite> sprite, int32_t line);
     void AddEmailHeaderLine(int32_t row, std::u16string_view label, std::u16string_view text);
 
-    const CFont& font;
-    Rect area;
-    int32_t lineHeight;
-    int32_t firstBodyLine;
+    const CFont& Font;
+    Rect Area;
+    int32_t LineHeight;
+    int32_t FirstBodyLine;
     CSpriteLayer HQMailLayer;
 
     // In pixels, and pixels per tick.
     int32_t HQScrollStep;
     int32_t HQScroll = 0;
     int32_t HQScrollVelocity = 0;
-    int32_t scrollLimit = 0;
+    int32_t ScrollLimit = 0;
     int32_t HQMailHeight = 0;
 };

@@ -1,20 +1,22 @@
 #include "frontend/pages/main_page.h"
 
 namespace {
+
 constexpr struct {
     std::u16string_view label;
     std::string_view textSection;
     PageId page;
 } Items[] = {
-    {u"Campaign", "MENU_CAMPAIGN", PageId::HQ},  {u"Free Game", "MENU_FREEGAME", PageId::FreeGame},
-    {u"Profile", "MENU_PROFILE", PageId::Pilot}, {u"Settings", "MENU_SETTINGS", PageId::Settings},
-    {u"Help", "MENU_HELP", PageId::Help},        {u"Credits", "MENU_CREDITS", PageId::Credits},
+    {u"Campaign", "MENU_CAMPAIGN", PAGE_HQ},  {u"Free Game", "MENU_FREEGAME", PAGE_FREEGAME},
+    {u"Profile", "MENU_PROFILE", PAGE_PILOT}, {u"Settings", "MENU_SETTINGS", PAGE_SETTINGS},
+    {u"Help", "MENU_HELP", PAGE_HELP},        {u"Credits", "MENU_CREDITS", PAGE_CREDITS},
 };
 
 }  // namespace
 
 MainPage::MainPage(SKMenuScreen& menu, const LayoutSection& layout)
-    : MenuPage(menu, u"ui\\tit_main.bmp"), miniArea(layout.GetArea("menu_mini")), MainRows(MainLayer, layout, "menu")
+    : MenuPage(menu, u"ui\\tit_main.bmp"), RandomTextArea(layout.GetArea("menu_mini")),
+      MainRows(MainLayer, layout, "menu")
 {
     for (int32_t row = 0; row < std::ssize(Items); ++row) {
         MainRows.AddRow(fonts.blue16, Items[row].label, RowStagger * row);
@@ -28,7 +30,7 @@ MainPage::MainPage(SKMenuScreen& menu, const LayoutSection& layout)
 
 void MainPage::Enter()
 {
-    ShowRandomText(miniArea);
+    ShowRandomText(RandomTextArea);
     AddLayer(MainLayer);
     MainRows.Reset();
 }
@@ -45,21 +47,21 @@ void MainPage::Tick()
 
 void MainPage::OnPress(GameKey key)
 {
-    if (key == GameKey::Down || key == GameKey::Up) {
-        MainRows.Move(key == GameKey::Down ? 1 : -1);
+    if (const int32_t step = RowStepOf(key)) {
+        MainRows.Move(step);
         Play(MenuSound::Select);
         ShowMainItem();
     } else if (IsSelectKey(key)) {
         OpenMainItem();
     } else if (key == GameKey::Button1) {
-        GoTo(PageId::Exit);
+        GoTo(PAGE_EXIT);
     }
 }
 
 void MainPage::OnTap(Point point)
 {
     if (HitExitButton(point))
-        GoTo(PageId::Exit);
+        GoTo(PAGE_EXIT);
     else if (HitNextButton(point))
         OpenMainItem();
 

@@ -12,18 +12,18 @@ class MainPage final : public MenuPage {
 public:
     explicit MainPage(SKMenuScreen& menu, const LayoutSection& layout = LayoutSection("MAIN"));
 
-    void Enter() override;
-    void Leave() override;
     void Tick() override;
 
 private:
+    void Enter() override;
+    void Leave() override;
     void OnPress(GameKey key) override;
     void OnTap(Point point) override;
 
     void ShowMainItem();
     void OpenMainItem();
 
-    Rect miniArea;
+    Rect RandomTextArea;
     CSpriteLayer MainLayer;
     RowMenu MainRows;
     std::vector<CSprite*> MainDescriptions;

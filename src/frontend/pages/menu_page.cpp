@@ -77,3 +77,9 @@ void MenuPage::GoTo(PageId page)
     PlayPageChangeSound(app.GetSound());
     menu.RequestPage(page);
 }
+
+void MenuPage::SaveAndGoBack()
+{
+    app.SaveSettings();
+    GoTo(PAGE_MAIN);
+}

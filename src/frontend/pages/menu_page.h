@@ -77,6 +77,7 @@ protected:
 
     // Plays the page-change sound and requests the page.
     void GoTo(PageId page);
+    void SaveAndGoBack();  // to the main page
 
     SKMenuScreen& menu;
     SKGameApp& app;

@@ -17,52 +17,39 @@ constexpr int32_t NameZ = 20;
 }  // namespace
 
 NewPilotDialog::NewPilotDialog(const LayoutSection& layout, const MenuFonts& fonts, CSoundManager& sound)
-    : layout(layout), fonts(fonts), sound(sound),
-      highlight(PilotDialogLayer, layout.GetInt("pilot_edit_y"), layout.GetInt("pilot_level_sel_dy"), ItemZ),
-      cursor(AddPicture(PilotDialogLayer, u"ui\\cursor.spr", {}, NameZ))
+    : Layout(layout), Fonts(fonts), Sound(sound),
+      Highlight(PilotDialogLayer, Layout.GetInt("pilot_edit_y"), Layout.GetInt("pilot_level_sel_dy"), ItemZ),
+      Cursor(AddPicture(PilotDialogLayer, u"ui\\cursor.spr", {}, NameZ))
 {
-    cursor->PlayAnimation("blink");
-    AddText(PilotDialogLayer, fonts.blue12, u"Name:", {layout.GetInt("pilot_butt_x"), layout.GetInt("pilot_keyb_y")},
+    Cursor->PlayAnimation("blink");
+    AddText(PilotDialogLayer, Fonts.blue12, u"Name:", {Layout.GetInt("pilot_butt_x"), Layout.GetInt("pilot_keyb_y")},
             NameZ);
-    keyboard.emplace(PilotDialogLayer, layout);
+    Keyboard.emplace(PilotDialogLayer, Layout);
     ShowTypedName();
 }
 
 void NewPilotDialog::OnPress(GameKey key)
 {
-    if (keyboard) {
-        PlayMenuSound(sound, MenuSound::Select);
-        if (key == GameKey::Enter)
-            PressKey(keyboard->GetSelectedKey());
-        else
-            keyboard->MoveSelection(key);
-    } else if (const int32_t step = RowStepOf(key)) {
-        PlayMenuSound(sound, MenuSound::Select);
-        StepRow(PilotDifficultyChoice, step, OptionCount);
-        ChooseDifficulty(PilotDifficultyChoice);
-    }
+    if (Keyboard)
+        KeyboardKey(key);
+    else
+        DifficultyKey(key);
 }
 
 void NewPilotDialog::OnTap(Point point)
 {
-    if (keyboard) {
-        if (const std::optional<char> key = keyboard->FindKeyAt(point))
-            PressKey(*key);
-        return;
-    }
-
-    for (int32_t option = 0; option < OptionCount; ++option) {
-        if (HitTestRow(*options[static_cast<size_t>(option)], point.y))
-            ChooseDifficulty(option);
-    }
+    if (Keyboard)
+        PressKeyAt(point);
+    else
+        DifficultyTap(point);
 }
 
 void NewPilotDialog::Tick()
 {
-    if (keyboard)
-        cursor->Animate();
+    if (Keyboard)
+        Cursor->Animate();
     else
-        highlight.Glide();
+        Highlight.Glide();
 }
 
 void NewPilotDialog::AcceptName(std::string_view fallback)
@@ -72,6 +59,21 @@ void NewPilotDialog::AcceptName(std::string_view fallback)
         ShowTypedName();
     }
     OpenDifficultyDialog();
+}
+
+void NewPilotDialog::KeyboardKey(GameKey key)
+{
+    PlayMenuSound(Sound, MenuSound::Select);
+    if (key == GameKey::Enter)
+        PressKey(Keyboard->GetSelectedKey());
+    else
+        Keyboard->MoveSelection(key);
+}
+
+void NewPilotDialog::PressKeyAt(Point point)
+{
+    if (const std::optional<char> key = Keyboard->FindKeyAt(point))
+        PressKey(*key);
 }
 
 void NewPilotDialog::PressKey(char key)
@@ -84,35 +86,52 @@ void NewPilotDialog::PressKey(char key)
     else
         PilotTypedName += key;
     ShowTypedName();
-    keyboard->Select(key);
+    Keyboard->Select(key);
 }
 
 void NewPilotDialog::ShowTypedName()
 {
-    const Point start = layout.GetPoint("pilot_keyb");
-    const CSprite& name = nameText.Show(fonts.yellow16, StrToWStr(PilotTypedName), start, NameZ);
-    cursor->SetPosition(start.x + name.GetWidth(), start.y + layout.GetInt("pilot_edit_height"));
+    const Point start = Layout.GetPoint("pilot_keyb");
+    const CSprite& name = NameText.Show(Fonts.yellow16, StrToWStr(PilotTypedName), start, NameZ);
+    Cursor->SetPosition(start.x + name.GetWidth(), start.y + Layout.GetInt("pilot_edit_height"));
 }
 
 void NewPilotDialog::OpenDifficultyDialog()
 {
-    keyboard.reset();
-    cursor->SetVisible(false);
+    Keyboard.reset();
+    Cursor->SetVisible(false);
 
-    AddPicture(PilotDialogLayer, u"ui\\levelback.spr", layout.GetPoint("pilot_levelback"), 0);
-    AddText(PilotDialogLayer, fonts.blue12, u"Difficulty:",
-            {layout.GetInt("pilot_butt_x"), layout.GetInt("pilot_level_diff_y")}, ItemZ);
+    AddPicture(PilotDialogLayer, u"ui\\levelback.spr", Layout.GetPoint("pilot_levelback"), 0);
+    AddText(PilotDialogLayer, Fonts.blue12, u"Difficulty:",
+            {Layout.GetInt("pilot_butt_x"), Layout.GetInt("pilot_level_diff_y")}, ItemZ);
 
-    Point position{layout.GetInt("pilot_edit_x"), layout.GetInt("pilot_level_y")};
-    for (size_t option = 0; option < options.size(); ++option) {
-        options[option] = AddText(PilotDialogLayer, fonts.yellow16, DifficultyNames[option], position, ItemZ);
-        position.y += layout.GetInt("pilot_level_dy");
+    Point position{Layout.GetInt("pilot_edit_x"), Layout.GetInt("pilot_level_y")};
+    for (size_t option = 0; option < Options.size(); ++option) {
+        Options[option] = AddText(PilotDialogLayer, Fonts.yellow16, DifficultyNames[option], position, ItemZ);
+        position.y += Layout.GetInt("pilot_level_dy");
     }
     ChooseDifficulty(0);
+}
+
+void NewPilotDialog::DifficultyKey(GameKey key)
+{
+    if (const int32_t step = RowStepOf(key)) {
+        PlayMenuSound(Sound, MenuSound::Select);
+        StepRow(PilotDifficultyChoice, step, OptionCount);
+        ChooseDifficulty(PilotDifficultyChoice);
+    }
+}
+
+void NewPilotDialog::DifficultyTap(Point point)
+{
+    for (int32_t option = 0; option < OptionCount; ++option) {
+        if (HitTestRow(*Options[static_cast<size_t>(option)], point.y))
+            ChooseDifficulty(option);
+    }
 }
 
 void NewPilotDialog::ChooseDifficulty(int32_t option)
 {
     PilotDifficultyChoice = option;
-    highlight.SetTarget(options[static_cast<size_t>(option)]->GetY() - BarRise);
+    Highlight.SetTarget(Options[static_cast<size_t>(option)]->GetY() - BarRise);
 }

@@ -28,7 +28,7 @@ public:
     void OnTap(Point point);
     void Tick();
 
-    bool IsAskingName() const { return keyboard.has_value(); }
+    bool IsAskingName() const { return Keyboard.has_value(); }
     // Goes on to the difficulty. An empty name becomes the fallback.
     void AcceptName(std::string_view fallback);
 
@@ -36,21 +36,26 @@ public:
     Difficulty GetDifficulty() const { return static_cast<Difficulty>(PilotDifficultyChoice); }
 
 private:
+    void KeyboardKey(GameKey key);
+    void PressKeyAt(Point point);
     void PressKey(char key);
     void ShowTypedName();
+
     void OpenDifficultyDialog();
+    void DifficultyKey(GameKey key);
+    void DifficultyTap(Point point);
     void ChooseDifficulty(int32_t option);
 
-    const LayoutSection& layout;
-    const MenuFonts& fonts;
-    CSoundManager& sound;
+    const LayoutSection& Layout;
+    const MenuFonts& Fonts;
+    CSoundManager& Sound;
 
     CSpriteLayer PilotDialogLayer;
-    SelectionBar highlight;
-    TextSprite nameText{PilotDialogLayer};
-    std::optional<NameKeyboard> keyboard;
-    CSprite* cursor;
-    std::array<CSprite*, DifficultyNames.size()> options{};  // null while the name is asked for
+    SelectionBar Highlight;
+    TextSprite NameText{PilotDialogLayer};
+    std::optional<NameKeyboard> Keyboard;
+    CSprite* Cursor;
+    std::array<CSprite*, DifficultyNames.size()> Options{};  // null while the name is asked for
 
     std::string PilotTypedName;
     int32_t PilotDifficultyChoice = 0;

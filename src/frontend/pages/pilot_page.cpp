@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 namespace {
+
 constexpr int32_t RowsZ = 101;
 constexpr int32_t StatsZ = 102;
 constexpr int32_t DialogZ = 180;
@@ -53,18 +54,15 @@ constexpr struct {
 }  // namespace
 
 PilotPage::PilotPage(SKMenuScreen& menu)
-    : MenuPage(menu, u"ui\\tit_prof.bmp"), firstRow(layout.GetPoint("pilot_butt")),
-      rowStep(layout.GetInt("pilot_butt_dy")),
-      selection(PilotPageLayer, firstRow.y - BarRise, layout.GetInt("pilot_sel_dy"))
+    : MenuPage(menu, u"ui\\tit_prof.bmp"), Rows(Layout.GetRows("pilot_butt")),
+      PilotSelection(PilotPageLayer, Rows.first.y - BarRise, Layout.GetInt("pilot_sel_dy"))
 {
     static_assert(RowCount <= SavedState::MinPilotCount);
 
-    Point position = layout.GetPoint("pilot_stat_text");
-    for (const auto& statistic : Statistics) {
-        captions.Add(PilotPageLayer, fonts.plain12, statistic.caption, position, CaptionZ,
-                     RowStagger * captions.Count());
-        position.y += layout.GetInt("pilot_stat_text_dy");
-    }
+    const RowLayout places = Layout.GetRows("pilot_stat_text");
+    for (int32_t row = 0; row < std::ssize(Statistics); ++row)
+        Captions.Add(PilotPageLayer, fonts.plain12, Statistics[row].caption, places.At(row), CaptionZ,
+                     RowStagger * row);
 }
 
 void PilotPage::Enter()
@@ -77,9 +75,9 @@ void PilotPage::Enter()
 
     menu.ReloadCampaign();
     menu.PrepareMission();
-    captions.Reset();
+    Captions.Reset();
     ShowPilotRows();
-    selection.JumpTo(RowY(app.ActPilot) - BarRise);
+    PilotSelection.JumpTo(HighlightY());
     ShowPilotStatistics();
 
     AddLayer(PilotPageLayer);
@@ -90,45 +88,45 @@ void PilotPage::Enter()
 void PilotPage::Leave()
 {
     // A key that follows the one that leaves within the same tick can still open the dialog.
-    dialog.reset();
-    selection.SetShown(true);
+    Dialog.reset();
+    PilotSelection.SetShown(true);
     RemoveLayers({&PilotPageLayer, &PilotRowsLayer, &PilotStatsLayer});
 }
 
 void PilotPage::Tick()
 {
-    names.Tick();
-    captions.Tick();
-    if (dialog)
-        dialog->Tick();
+    Names.Tick();
+    Captions.Tick();
+    if (Dialog)
+        Dialog->Tick();
     else
-        selection.Glide();
+        PilotSelection.Glide();
 }
 
 void PilotPage::OnPress(GameKey key)
 {
-    if (!dialog)
+    if (!Dialog)
         ListKey(key);
     else if (key == GameKey::Button4)
-        AcceptDialog();
+        CloseDialogStep(true);
     else if (key == GameKey::Button1)
-        CancelDialog();
+        CloseDialogStep(false);
     else
-        dialog->OnPress(key);
+        Dialog->OnPress(key);
 }
 
 void PilotPage::OnTap(Point point)
 {
-    if (!dialog) {
+    if (!Dialog) {
         ListTap(point);
         return;
     }
 
-    dialog->OnTap(point);
+    Dialog->OnTap(point);
     if (HitExitButton(point))
-        CancelDialog();
+        CloseDialogStep(false);
     else if (HitNextButton(point))
-        AcceptDialog();
+        CloseDialogStep(true);
 }
 
 void PilotPage::ListKey(GameKey key)
@@ -136,10 +134,10 @@ void PilotPage::ListKey(GameKey key)
     if (IsBackKey(key) || key == GameKey::Enter) {
         SaveAndGoBack();
     } else if (key == GameKey::Button4) {
-        OpenDialog();
+        OpenKeyboard();
     } else if (const int32_t step = RowStepOf(key)) {
         const bool wrapped = StepRow(app.ActPilot, step, RowCount);
-        selection.HeadFor(RowY(app.ActPilot) - BarRise, wrapped);
+        PilotSelection.HeadFor(HighlightY(), wrapped);
         Play(MenuSound::Select);
     }
     SelectPilot();
@@ -147,46 +145,50 @@ void PilotPage::ListKey(GameKey key)
 
 void PilotPage::ListTap(Point point)
 {
-    const std::optional<int32_t> row = names.FindRow(point.y);
+    const std::optional<int32_t> row = Names.FindRow(point.y);
     if (row == app.ActPilot || HitExitButton(point)) {
         SaveAndGoBack();
     } else if (row) {
         app.ActPilot = *row;
-        selection.JumpTo(RowY(*row) - BarRise);
+        PilotSelection.JumpTo(HighlightY());
         SelectPilot();
     } else if (HitNextButton(point)) {
-        OpenDialog();
+        OpenKeyboard();
     }
 }
 
 void PilotPage::ShowPilotRows()
 {
-    names.Clear();
-    for (int32_t row = 0; row < RowCount; ++row) {
-        const SKPilot& pilot = app.Pilots.At(row);
-        ShowColumns(row, ListedDifficulties[static_cast<size_t>(pilot.Difficulty)]);
-        names.Add(PilotRowsLayer, fonts.blue16, StrToWStr(pilot.Name), {firstRow.x, RowY(row)}, 0, RowStagger * row);
-    }
+    Names.Clear();
+    for (int32_t row = 0; row < RowCount; ++row)
+        ShowPilotRow(row);
+}
+
+void PilotPage::ShowPilotRow(int32_t row)
+{
+    const SKPilot& pilot = app.Pilots.At(row);
+    ShowColumns(row, ListedDifficulties[static_cast<size_t>(pilot.Difficulty)]);
+    Names.Add(PilotRowsLayer, fonts.blue16, StrToWStr(pilot.Name), Rows.At(row), 0, RowStagger * row);
 }
 
 void PilotPage::ShowColumns(int32_t row, std::u16string_view difficulty)
 {
     const std::u16string mission = StrToWStr(std::to_string(app.Pilots.At(row).Progress + 1));
-    Row& columns = rows[static_cast<size_t>(row)];
+    const int32_t y = Rows.At(row).y;
+    Columns& columns = RowColumns[static_cast<size_t>(row)];
     PilotRowsLayer.DeleteSprite(columns.mission);
     PilotRowsLayer.DeleteSprite(columns.difficulty);
-    columns.mission = AddText(PilotRowsLayer, fonts.blue16, mission, {layout.GetInt("pilot_mission_x"), RowY(row)}, 0);
-    columns.difficulty =
-        AddText(PilotRowsLayer, fonts.blue16, difficulty, {layout.GetInt("pilot_diff_x"), RowY(row)}, 0);
+    columns.mission = AddText(PilotRowsLayer, fonts.blue16, mission, {Layout.GetInt("pilot_mission_x"), y}, 0);
+    columns.difficulty = AddText(PilotRowsLayer, fonts.blue16, difficulty, {Layout.GetInt("pilot_diff_x"), y}, 0);
 }
 
 void PilotPage::ShowPilotStatistics()
 {
     PilotStatsLayer.DeleteAllSprites();
-    for (int32_t i = 0; i < captions.Count(); ++i) {
+    for (int32_t i = 0; i < Captions.Count(); ++i) {
         auto value = fonts.yellow12.RenderText(StrToWStr(Statistics[i].valueOf(app.GetPilot())), NoWrap);
-        const int32_t x = layout.GetInt("pilot_stat_x") - value->GetWidth();
-        PilotStatsLayer.AddSprite(std::move(value), x, captions[i].GetPosition().y, 0);
+        const int32_t x = Layout.GetInt("pilot_stat_x") - value->GetWidth();
+        PilotStatsLayer.AddSprite(std::move(value), x, Captions[i].GetPosition().y, 0);
     }
 }
 
@@ -196,44 +198,45 @@ void PilotPage::SelectPilot()
     ShowPilotStatistics();
 }
 
-void PilotPage::SaveAndGoBack()
-{
-    app.SaveSettings();
-    GoTo(PageId::Main);
-}
-
-void PilotPage::OpenDialog()
+void PilotPage::OpenKeyboard()
 {
     Play(MenuSound::Cancel);
-    dialog = std::make_unique<NewPilotDialog>(layout, fonts, app.GetSound());
-    AddLayer(dialog->GetLayer(), DialogZ);
+    Dialog = std::make_unique<NewPilotDialog>(Layout, fonts, app.GetSound());
+    AddLayer(Dialog->GetLayer(), DialogZ);
     menu.GetTransition().SetFaces({ExitFace::Cancel, NextFace::Accept});
-    selection.SetShown(false);
+    PilotSelection.SetShown(false);
 }
 
-void PilotPage::AcceptDialog()
+void PilotPage::CloseDialogStep(bool accept)
 {
-    Play(MenuSound::Cancel);
-    if (dialog->IsAskingName()) {
-        dialog->AcceptName(fmt::format("PLAYER{}", app.ActPilot + 1));
-    } else {
+    Play(accept ? MenuSound::Cancel : MenuSound::Cancel2);
+    if (Dialog->IsAskingName())
+        CloseKeyboard(accept);
+    else
+        CloseDifficultyDialog(accept);
+}
+
+void PilotPage::CloseKeyboard(bool accept)
+{
+    if (accept)
+        Dialog->AcceptName(fmt::format("PLAYER{}", app.ActPilot + 1));
+    else
+        RemoveDialog();
+}
+
+void PilotPage::CloseDifficultyDialog(bool accept)
+{
+    if (accept)
         StorePilot();
-        CloseDialog();
-    }
+    RemoveDialog();
 }
 
-void PilotPage::CancelDialog()
+void PilotPage::RemoveDialog()
 {
-    Play(MenuSound::Cancel2);
-    CloseDialog();
-}
-
-void PilotPage::CloseDialog()
-{
-    dialog->GetLayer().Invalidate();
-    dialog.reset();
+    Dialog->GetLayer().Invalidate();
+    Dialog.reset();
     menu.GetTransition().SetFaces({ExitFace::Back, NextFace::NewPilot});
-    selection.SetShown(true);
+    PilotSelection.SetShown(true);
 }
 
 // The menu must hear of the new pilot, who flies at another pace and has reached none of the old one's missions.
@@ -241,10 +244,15 @@ void PilotPage::StorePilot()
 {
     SKPilot& pilot = app.GetPilot();
     pilot = {};
-    pilot.Name = dialog->GetName();
-    pilot.Difficulty = dialog->GetDifficulty();
+    pilot.Name = Dialog->GetName();
+    pilot.Difficulty = Dialog->GetDifficulty();
     SelectPilot();
 
     ShowColumns(app.ActPilot, NewPilotDialog::DifficultyNames[static_cast<size_t>(pilot.Difficulty)]);
-    names[app.ActPilot].SetText(StrToWStr(pilot.Name));
+    Names[app.ActPilot].SetText(StrToWStr(pilot.Name));
+}
+
+int32_t PilotPage::HighlightY() const
+{
+    return Rows.At(app.ActPilot).y - BarRise;
 }

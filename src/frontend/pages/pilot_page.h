@@ -16,48 +16,48 @@ class PilotPage final : public MenuPage {
 public:
     explicit PilotPage(SKMenuScreen& menu);
 
-    void Enter() override;
-    void Leave() override;
     void Tick() override;
 
 private:
     static constexpr int32_t RowCount = 4;
 
     // The columns beside a pilot's name.
-    struct Row {
+    struct Columns {
         CSprite* mission = nullptr;
         CSprite* difficulty = nullptr;
     };
 
+    void Enter() override;
+    void Leave() override;
     void OnPress(GameKey key) override;
     void OnTap(Point point) override;
     void ListKey(GameKey key);
     void ListTap(Point point);
 
     void ShowPilotRows();
+    void ShowPilotRow(int32_t row);
     void ShowColumns(int32_t row, std::u16string_view difficulty);
     void ShowPilotStatistics();
     void SelectPilot();
-    void SaveAndGoBack();
 
-    void OpenDialog();
-    void AcceptDialog();
-    void CancelDialog();
-    void CloseDialog();
+    void OpenKeyboard();
+    void CloseDialogStep(bool accept);
+    void CloseKeyboard(bool accept);
+    void CloseDifficultyDialog(bool accept);
+    void RemoveDialog();
     void StorePilot();
 
-    int32_t RowY(int32_t row) const { return firstRow.y + row * rowStep; }
+    int32_t HighlightY() const;
 
-    LayoutSection layout{"PILOT"};
-    Point firstRow;
-    int32_t rowStep;
+    LayoutSection Layout{"PILOT"};
+    RowLayout Rows;
 
     CSpriteLayer PilotPageLayer;
     CSpriteLayer PilotRowsLayer;
     CSpriteLayer PilotStatsLayer;
-    SelectionBar selection;
-    LabelList captions;
-    LabelList names;
-    std::array<Row, RowCount> rows;
-    std::unique_ptr<NewPilotDialog> dialog;  // null while the list has the input
+    SelectionBar PilotSelection;
+    LabelList Captions;
+    LabelList Names;
+    std::array<Columns, RowCount> RowColumns;
+    std::unique_ptr<NewPilotDialog> Dialog;  // null while the list has the input
 };

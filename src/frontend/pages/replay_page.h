@@ -11,13 +11,13 @@ class ReplayPage final : public MenuPage {
 public:
     explicit ReplayPage(SKMenuScreen& menu, const LayoutSection& layout = LayoutSection("REPLAY"));
 
-    void Enter() override;
-    void Leave() override;
     void Tick() override;
     void OnPilotSelected() override { ReplayKeptTop = ReplayKeptChosen = 0; }
     void OnStylus(StylusEvent event, Point point) override;
 
 private:
+    void Enter() override;
+    void Leave() override;
     void OnPress(GameKey key) override;
     void OnTap(Point point) override;
     void ListTap(int32_t y);
@@ -29,30 +29,32 @@ private:
     void ScrollByArrow(int32_t step);
     void Choose();
 
-    int32_t BarTargetY() const { return firstBarY + ReplayRow * rowStep; }
-    int32_t ScrollTarget() const { return ReplayTop * rowStep; }
-    bool IsScrolling() const { return ReplayListLayer.GetOriginY() != ScrollTarget(); }
-    bool IsStill() const { return selection.GetY() == BarTargetY() && !IsScrolling(); }
+    int32_t ReplayBarY() const { return ReplaySelection.GetY(); }
+    int32_t ReplayBarTargetY() const { return FirstBarY + ReplayRow * RowStep; }
+    bool ReplayBarMoving() const { return ReplayBarY() != ReplayBarTargetY(); }
+    int32_t ReplayScroll() const { return ReplayListLayer.GetOriginY(); }
+    int32_t ReplayScrollTarget() const { return ReplayTop * RowStep; }
+    bool ReplayScrolling() const { return ReplayScroll() != ReplayScrollTarget(); }
+    bool IsStill() const { return !ReplayBarMoving() && !ReplayScrolling(); }
 
-    Rect listArea;
-    int32_t topMargin;
-    int32_t firstBarY;
-    // These three are above 0.
-    int32_t rowStep;
-    int32_t windowRows;
-    int32_t speed;
+    Rect ListArea;
+    int32_t TopMargin;
+    int32_t FirstBarY;
+    int32_t RowStep;     // above 0
+    int32_t WindowRows;  // above 0
+    int32_t Speed;
 
     CSpriteLayer ReplayLayer;
     CSpriteLayer ReplayListLayer;
-    CSprite* downArrow;
-    CSprite* upArrow;
-    SelectionBar selection;
+    CSprite* DownArrow;
+    CSprite* UpArrow;
+    SelectionBar ReplaySelection;
 
     int32_t ReplayLast = 0;     // the last mission that may be chosen
     int32_t ReplayTop = 0;      // the first one in the window
     int32_t ReplayRow = 0;      // of the window, highlighted
     int32_t ReplayLastRow = 0;  // of the window
-    int32_t heldArrow = 0;      // the step of the arrow that the stylus holds down
+    int32_t HeldArrow = 0;      // the step of the arrow that the stylus holds down
     int32_t ReplayKeptTop = 0;
     int32_t ReplayKeptChosen = 0;
 };

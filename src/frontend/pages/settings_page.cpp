@@ -6,6 +6,7 @@
 #include <algorithm>
 
 namespace {
+
 constexpr int32_t ItemZ = 20;
 constexpr int32_t CheckRise = 3;  // above its label
 constexpr int32_t LevelCount = GameSettings::MaxLevel + 1;
@@ -28,9 +29,9 @@ constexpr std::u16string_view CheckLabels[] = {
 
 SettingsPage::SettingsPage(SKMenuScreen& menu, const LayoutSection& layout)
     : MenuPage(menu, u"ui\\tit_settings.bmp"),
-      selection(SettingsLayer, layout.GetInt(Sliders[Music].yKey), layout.GetInt("settings_sel_dy"))
+      SettingsSelection(SettingsLayer, layout.GetInt(Sliders[Music].yKey), layout.GetInt("settings_sel_dy"))
 {
-    selection.AddArrow(layout.GetInt("settings_arrow_x"));
+    SettingsSelection.AddArrow(layout.GetInt("settings_arrow_x"));
     AddSliders(layout);
     AddChecks(layout);
 }
@@ -40,8 +41,8 @@ void SettingsPage::AddSliders(const LayoutSection& layout)
     Point label = layout.GetPoint("settings_slider_text");
     for (int32_t row = 0; row < SliderCount; ++row) {
         const Point slider{layout.GetInt("settings_slider_x"), layout.GetInt(Sliders[row].yKey)};
-        sprites[static_cast<size_t>(row)] = AddPicture(SettingsLayer, Sliders[row].picture, slider, ItemZ);
-        labels.Add(SettingsLayer, fonts.blue12, Sliders[row].label, label, ItemZ, RowStagger * row);
+        Sprites[static_cast<size_t>(row)] = AddPicture(SettingsLayer, Sliders[row].picture, slider, ItemZ);
+        Labels.Add(SettingsLayer, fonts.blue12, Sliders[row].label, label, ItemZ, RowStagger * row);
         label.y += layout.GetInt("settings_butt_dy");
     }
 }
@@ -51,15 +52,15 @@ void SettingsPage::AddChecks(const LayoutSection& layout)
     Point label{layout.GetInt("settings_check_text_x"), layout.GetInt("settings_check_y")};
     for (int32_t row = 0; row < std::ssize(CheckLabels); ++row) {
         const Point check{layout.GetInt("settings_check_x"), label.y - CheckRise};
-        sprites[SliderCount + static_cast<size_t>(row)] = AddPicture(SettingsLayer, u"ui\\ui_check.spr", check, ItemZ);
-        labels.Add(SettingsLayer, fonts.blue12, CheckLabels[row], label, ItemZ, RowStagger * row);
+        Sprites[SliderCount + static_cast<size_t>(row)] = AddPicture(SettingsLayer, u"ui\\ui_check.spr", check, ItemZ);
+        Labels.Add(SettingsLayer, fonts.blue12, CheckLabels[row], label, ItemZ, RowStagger * row);
         label.y += layout.GetInt("settings_butt_dy");
     }
 }
 
 void SettingsPage::Enter()
 {
-    labels.Reset();
+    Labels.Reset();
     AddLayer(SettingsLayer);
     for (int32_t item = 0; item < ItemCount; ++item)
         SpriteOf(item).SetFrame(GetValue(item));
@@ -72,8 +73,8 @@ void SettingsPage::Leave()
 
 void SettingsPage::Tick()
 {
-    labels.Tick();
-    selection.Tick();
+    Labels.Tick();
+    SettingsSelection.Tick();
 }
 
 void SettingsPage::OnPress(GameKey key)
@@ -81,12 +82,12 @@ void SettingsPage::OnPress(GameKey key)
     if (IsBackKey(key)) {
         SaveAndGoBack();
     } else if (IsNextKey(key)) {
-        GoTo(PageId::Controls);
+        GoTo(PAGE_CONTROLS);
     } else if (key == GameKey::Enter) {
         StepItem();
     } else if (const int32_t step = RowStepOf(key)) {
         const bool wrapped = StepRow(SettingsItem, step, ItemCount);
-        selection.HeadFor(SpriteOf(SettingsItem).GetY(), wrapped);
+        SettingsSelection.HeadFor(SpriteOf(SettingsItem).GetY(), wrapped);
         Play(MenuSound::Select);
     }
 }
@@ -98,7 +99,7 @@ void SettingsPage::OnTap(Point point)
             continue;
 
         SettingsItem = item;
-        selection.SetTarget(SpriteOf(item).GetY());
+        SettingsSelection.SetTarget(SpriteOf(item).GetY());
         if (item < SliderCount)
             SliderTap(point);
         else
@@ -108,7 +109,7 @@ void SettingsPage::OnTap(Point point)
     if (HitExitButton(point))
         SaveAndGoBack();
     if (HitNextButton(point))
-        GoTo(PageId::Controls);
+        GoTo(PAGE_CONTROLS);
 }
 
 void SettingsPage::StepItem()
@@ -137,12 +138,6 @@ void SettingsPage::CheckTap()
 {
     SetValue(SettingsItem, !GetValue(SettingsItem));
     Play(MenuSound::Select);
-}
-
-void SettingsPage::SaveAndGoBack()
-{
-    app.SaveSettings();
-    GoTo(PageId::Main);
 }
 
 int32_t SettingsPage::GetValue(int32_t item) const

@@ -14,8 +14,6 @@ class SettingsPage final : public MenuPage {
 public:
     explicit SettingsPage(SKMenuScreen& menu, const LayoutSection& layout = LayoutSection("SETTINGS"));
 
-    void Enter() override;
-    void Leave() override;
     void Tick() override;
 
 private:
@@ -27,21 +25,22 @@ private:
     void AddSliders(const LayoutSection& layout);
     void AddChecks(const LayoutSection& layout);
 
+    void Enter() override;
+    void Leave() override;
     void OnPress(GameKey key) override;
     void OnTap(Point point) override;
     void StepItem();
     void SliderTap(Point point);
     void CheckTap();
-    void SaveAndGoBack();
 
     // The value of an item is its frame: a slider's level, or a check's mark.
     int32_t GetValue(int32_t item) const;
     void SetValue(int32_t item, int32_t value);
-    CSprite& SpriteOf(int32_t item) const { return *sprites[static_cast<size_t>(item)]; }
+    CSprite& SpriteOf(int32_t item) const { return *Sprites[static_cast<size_t>(item)]; }
 
     CSpriteLayer SettingsLayer;
-    SelectionBar selection;
-    LabelList labels;
-    std::array<CSprite*, ItemCount> sprites{};
+    SelectionBar SettingsSelection;
+    LabelList Labels;
+    std::array<CSprite*, ItemCount> Sprites{};
     int32_t SettingsItem = Music;
 };

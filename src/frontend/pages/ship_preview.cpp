@@ -43,7 +43,7 @@ ShipPreview::ShipPreview(std::unique_ptr<SKScene> scene, Point viewSize)
 void ShipPreview::AddShip(const std::string& templateName, const Vec3L& position)
 {
     std::unique_ptr<SKObject> ship = HangarScene.CreateObject(templateName);
-    ships.push_back(ship.get());
+    HangarShipObjects.push_back(ship.get());
     if (!ship)
         return;
 
@@ -71,7 +71,7 @@ void ShipPreview::Show(const SKObject* shown)
         ship.RenderObject = &ship == shown;
 }
 
-bool ShipPreview::ZoomTick()
+bool ShipPreview::HangarZoomTick()
 {
     if (HangarZoomState == Zoom::Still)
         return false;
@@ -93,7 +93,7 @@ bool ShipPreview::ZoomTick()
 }
 
 // The ships start alike and turn alike, so the next one takes over the last one's pose.
-void ShipPreview::TurnTick()
+void ShipPreview::HangarPreviewTick()
 {
     const Mat3 turn = Mat3::RotationY(HangarZoomState == Zoom::Out ? 0 : TurnPerTick);
     for (SKObject& ship : HangarScene.Objects)

@@ -25,15 +25,15 @@ public:
     void AddLayersTo(CLayerGroup& group);
     void Invalidate();
 
-    const SKObject* GetShip(size_t index) const { return ships[index]; }
+    const SKObject* GetShip(size_t index) const { return HangarShipObjects[index]; }
     // Null shows none.
     void Show(const SKObject* shown);
 
     // While a zoom runs, this sends the camera out again from where it is.
     void StartZoom() { HangarZoomState = Zoom::Out; }
     // True in the tick in which the camera is farthest away, the moment to show another ship.
-    bool ZoomTick();
-    void TurnTick();
+    bool HangarZoomTick();
+    void HangarPreviewTick();
 
 private:
     enum class Zoom { Still, Out, In };
@@ -47,7 +47,7 @@ private:
     SKScene& HangarScene;  // the scene layer owns it
     CBackgroundLayer HangarBackgroundLayer{nullptr, 0};
     CSceneLayer HangarSceneLayer;
-    std::vector<SKObject*> ships;  // the scene owns them; each may be null
+    std::vector<SKObject*> HangarShipObjects;  // the scene owns them; each may be null
 
     // Speed and distance are in 16.16 units.
     Zoom HangarZoomState = Zoom::Still;

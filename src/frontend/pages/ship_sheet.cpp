@@ -2,6 +2,7 @@
 
 #include "engine/base/strings.h"
 #include "engine/graphics/sprite_layer.h"
+#include "frontend/widgets/approach.h"
 #include "frontend/widgets/layout_section.h"
 #include "frontend/widgets/menu_fonts.h"
 #include "game/weapon_record.h"
@@ -30,8 +31,7 @@ int32_t ToSliderFrame(int64_t rating)
 
 void StepSlider(CSprite& slider, int32_t target)
 {
-    const int32_t frame = slider.GetFrame();
-    slider.SetFrame(std::clamp(target, frame - 1, frame + 1));
+    slider.SetFrame(Approach(slider.GetFrame(), target, 1));
 }
 
 void SetWeaponPicture(CSprite& picture, std::string_view weaponName)

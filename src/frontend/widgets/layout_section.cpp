@@ -20,3 +20,8 @@ Rect LayoutSection::GetArea(std::string_view stem) const
     const Point corner = GetPoint(stem);
     return Rect::FromSize(corner.x, corner.y, GetInt(key + "_sx"), GetInt(key + "_sy"));
 }
+
+RowLayout LayoutSection::GetRows(std::string_view stem) const
+{
+    return {GetPoint(stem), GetInt(std::string(stem) + "_dy")};
+}

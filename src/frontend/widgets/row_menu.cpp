@@ -2,7 +2,6 @@
 
 #include "engine/base/strings.h"
 #include "engine/graphics/sprite.h"
-#include "frontend/widgets/layout_section.h"
 
 namespace {
 
@@ -11,15 +10,15 @@ constexpr int32_t RowZ = 20;
 }  // namespace
 
 RowMenu::RowMenu(CSpriteLayer& layer, const LayoutSection& layout, const std::string& prefix)
-    : layer(layer), first(layout.GetPoint(prefix + "_butt")), rowStep(layout.GetInt(prefix + "_butt_dy")),
-      selection(layer, first.y - BarRise, layout.GetInt(prefix + "_sel_dy"))
+    : layer(layer), rows(layout.GetRows(prefix + "_butt")),
+      selection(layer, rows.first.y - BarRise, layout.GetInt(prefix + "_sel_dy"))
 {
-    selection.AddArrow(layout.GetInt(prefix + "_arrow_x"), RowZ);
+    selection.AddArrow(layout.GetInt(prefix + "_arrow_x"));
 }
 
 void RowMenu::AddRow(const CFont& font, std::u16string_view text, int32_t startValue)
 {
-    labels.Add(layer, font, text, {first.x, RowY(labels.Count())}, RowZ, startValue);
+    labels.Add(layer, font, text, rows.At(labels.Count()), RowZ, startValue);
 }
 
 void RowMenu::Tick()
@@ -31,13 +30,13 @@ void RowMenu::Tick()
 void RowMenu::Move(int32_t step)
 {
     const bool wrapped = StepRow(item, step, labels.Count());
-    selection.HeadFor(RowY(item) - BarRise, wrapped);
+    selection.HeadFor(HighlightY(), wrapped);
 }
 
 void RowMenu::JumpTo(int32_t row)
 {
     item = row;
-    selection.JumpTo(RowY(row) - BarRise);
+    selection.JumpTo(HighlightY());
 }
 
 std::u16string ReadMenuText(std::string_view section)

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "frontend/widgets/layout_section.h"
 #include "frontend/widgets/selection_bar.h"
 #include "frontend/widgets/type_label.h"
 
-#include <span>
-
-class LayoutSection;
+#include <optional>
+#include <string>
 
 // A column of typed labels, one of them highlighted by a selection bar with its arrow.
 class RowMenu {
@@ -26,11 +26,10 @@ public:
     std::optional<int32_t> FindRow(int32_t y) const { return labels.FindRow(y); }
 
 private:
-    int32_t RowY(int32_t row) const { return first.y + row * rowStep; }
+    int32_t HighlightY() const { return rows.At(item).y - BarRise; }
 
     CSpriteLayer& layer;
-    Point first;
-    int32_t rowStep;
+    RowLayout rows;
     LabelList labels;
     SelectionBar selection;
     int32_t item = 0;

@@ -10,9 +10,10 @@ constexpr size_t MaxLength = 511;
 
 SKTypeLabel::SKTypeLabel(CSpriteLayer& layer, const CFont& font, std::u16string_view text, Point position, int32_t z,
                          int32_t startValue, int32_t width)
-    : shown(layer), font(&font), position(position), z(z), width(width), startValue(startValue), counter(startValue)
+    : shown(layer), font(&font), text(text.substr(0, MaxLength)), position(position), z(z), width(width),
+      startValue(startValue), counter(startValue)
 {
-    SetText(text);
+    Show(this->text);
 }
 
 void SKTypeLabel::Tick()
@@ -33,6 +34,7 @@ void SKTypeLabel::Reset()
 void SKTypeLabel::SetText(std::u16string_view newText)
 {
     text = newText.substr(0, MaxLength);
+    counter = static_cast<int32_t>(text.size());
     Show(text);
 }
 

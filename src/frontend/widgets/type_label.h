@@ -21,9 +21,8 @@ public:
     void Tick();
     void Reset();  // blank, and types again
 
-    // Both show the whole text at once.
-    void SetText(std::u16string_view newText);
-    void SetFont(const CFont& newFont);
+    void SetText(std::u16string_view newText);  // counts as typed
+    void SetFont(const CFont& newFont);         // shows the whole text at once
 
     Point GetPosition() const { return position; }
     CSprite& GetSprite() const { return *shown.GetSprite(); }  // another one with each character

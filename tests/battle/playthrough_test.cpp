@@ -50,7 +50,7 @@ TEST_F(Playthrough, AMissionIsRestartedAndThenWon)
     Hit(KeyEnter);
     EXPECT_EQ(host.sound.music.value().name, "music/title.xm");
     Settle();
-    EXPECT_EQ(Page(), PageId::HQ);
+    EXPECT_EQ(Page(), PAGE_HQ);
 }
 
 TEST_F(Playthrough, AMissionIsLostAndThenAborted)

@@ -1,4 +1,5 @@
 #include "frontend/game_app.h"
+#include "frontend/menu_screen.h"
 #include "fuzz/support/harness.h"
 #include "tests/support/shell_driver.h"
 #include "tests/support/test_device.h"
@@ -8,6 +9,7 @@ namespace {
 constexpr int32_t Stride = 1500;  // milliseconds, with one frame at their end
 constexpr int32_t IntroStrides = 10;
 constexpr int32_t MainRowCount = 6;
+constexpr int32_t DeepestPage = 3;
 
 // In two strides, since a page that loads much drops the rest of the first.
 void HitAndWait(ShellDriver& game, std::initializer_list<int32_t> keys)
@@ -18,14 +20,26 @@ void HitAndWait(ShellDriver& game, std::initializer_list<int32_t> keys)
     game.Stall(Stride);
 }
 
-// From the hangar back to the main page, and then into each of its other rows.
+bool IsOnMainPage()
+{
+    const auto* menu = dynamic_cast<const SKMenuScreen*>(g_CurrentScreen);
+    return menu && menu->GetCurrentPage() == PageId::Main;
+}
+
+void BackToMainPage(ShellDriver& game)
+{
+    for (int32_t depth = 0; depth < DeepestPage && !IsOnMainPage(); ++depth)
+        HitAndWait(game, {KeyButton1});
+}
+
+// Each of the main page's other rows, and what comes next on its page.
 void VisitPages(ShellDriver& game)
 {
-    HitAndWait(game, {KeyButton1});
-    HitAndWait(game, {KeyButton1});
     for (int32_t row = 1; row < MainRowCount; ++row) {
+        BackToMainPage(game);
         HitAndWait(game, {KeyDown, KeyEnter});
-        HitAndWait(game, {KeyDown, KeyRight, KeyButton1});
+        HitAndWait(game, {KeyDown, KeyRight, KeyUp, KeyButton4});
+        game.Hit(KeyDown);
     }
 }
 
@@ -42,8 +56,9 @@ void LaunchAndFly(ShellDriver& game)
 // The whole game, which is slow, for the files that only its screens read. They stand in for those of the default data.
 void Exercise(Input input)
 {
-    Device().WriteFile("gamesettings.ini", "[SETTINGS]\nFirstRun=0");
-    const std::vector<std::string> names = WriteFiles(input);
+    const bool isForMenus = WriteFiles(input).front().starts_with("ui/");
+    const std::string progress = isForMenus ? "12" : "0";
+    Device().WriteFile("gamesettings.ini", "[SETTINGS]\nFirstRun=0\n[PILOTS]\nPilot=\"ROOK\"," + progress);
 
     ShellDriver game(Device().host, {CreateGameApp, DestroyGameApp});
     game.Start();
@@ -51,7 +66,7 @@ void Exercise(Input input)
         game.Stall(Stride);
     HitAndWait(game, {KeyEnter});
     HitAndWait(game, {KeyButton4});
-    if (names.front().starts_with("ui/"))
+    if (isForMenus)
         VisitPages(game);
     else
         LaunchAndFly(game);

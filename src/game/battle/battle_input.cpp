@@ -18,21 +18,30 @@ Fixed ThrottleAt(const Rect& bar, int32_t y, Fixed maxSpeed)
 
 }  // namespace
 
+// A press that began in flight ends there, even under a menu: the ship lets go, and no button takes it for a choice.
 bool SKBattleScreen::OnKey(KeyEvent event, GameKey key, int32_t /*virtualKey*/)
 {
-    if (!ShownMenu)
+    const bool pressed = event == KeyEvent::Down;
+    const bool inFlight = !ShownMenu || (!pressed && (FlightKeys & KeyBit(key)));
+    FlightKeys = inFlight && pressed ? FlightKeys | KeyBit(key) : FlightKeys & ~KeyBit(key);
+
+    if (inFlight)
         OnFlightKey(event, key);
-    else if (event == KeyEvent::Up)
+    else if (!pressed)
         OnMenuKey(key);
     return true;
 }
 
 bool SKBattleScreen::OnStylus(StylusEvent event, int32_t x, int32_t y)
 {
-    if (ShownMenu)
-        OnMenuStylus(event, {x, y});
-    else
+    const bool inFlight = !ShownMenu || (event != StylusEvent::Down && FlightStylus);
+    if (event != StylusEvent::Move)
+        FlightStylus = inFlight && event == StylusEvent::Down;
+
+    if (inFlight)
         OnFlightStylus(event, {x, y});
+    else
+        OnMenuStylus(event, {x, y});
     return true;
 }
 
@@ -104,10 +113,7 @@ void SKBattleScreen::TouchArea(StylusArea area, StylusEvent event, Point point)
         if (!pressed && hud.Active)
             OpenPauseMenu();
         break;
-    case StylusArea::Fire:
-        if (!jumping)
-            player.FireHeld = pressed;
-        break;
+    case StylusArea::Fire: player.FireHeld = pressed && !jumping; break;
     case StylusArea::AutoFire:
         if (!pressed)
             player.AutoFire = hud.ToggleAutoFire();

@@ -56,6 +56,8 @@ void SKBattleScreen::Enter(int32_t gameMode)
     GetPilot().ResetMissionCounters();
     SeedRand(g_Host->GetClock().GetTickCount());
     ControlBits = 0;
+    FlightKeys = 0;
+    FlightStylus = false;
     BuildScene();
 }
 

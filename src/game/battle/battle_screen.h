@@ -128,7 +128,9 @@ private:
     BattleMenu* ShownMenu = nullptr;
 
     SteeringPad Pad;
-    uint32_t ControlBits = 0;  // of the keys held now
+    uint32_t ControlBits = 0;   // of the keys held now
+    uint32_t FlightKeys = 0;    // the KeyBits of those that went down in flight and have not come up
+    bool FlightStylus = false;  // likewise
     int32_t PauseTicks = 0;
     int32_t PressJumpTicks = 0;
     std::optional<uint64_t> LastEndTick;

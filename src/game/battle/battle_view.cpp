@@ -12,7 +12,6 @@ namespace {
 constexpr int32_t CockpitViewHeight = 512;  // the cockpit's picture covers the rest
 constexpr int32_t RadarViewHeight = 480;
 constexpr Fixed ClipDistance = 256;
-constexpr int32_t CentreYAfterRespawn = 248;
 
 const G3DCamera* InstallCamera(SKScene& scene)
 {
@@ -81,7 +80,7 @@ void BattleView::ShowCockpitView()
 {
     G3DCamera& camera = *Scene.GetCamera();
     camera.CentreX = ScreenWidth / 2;
-    camera.CentreY = CentreYAfterRespawn;
+    camera.CentreY = CockpitViewHeight / 2;
     camera.Viewport.bottom = CockpitViewHeight;
     camera.ApplyViewport();
 

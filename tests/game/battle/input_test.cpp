@@ -135,6 +135,48 @@ TEST_F(BattleInput, ThePauseMenuHoldsTheGameAndLeavesNoTrace)
     EXPECT_EQ(PixelAt(240, 630), cockpit);
 }
 
+TEST_F(BattleInput, AKeyThatIsLetGoDuringThePauseDoesNotStayHeld)
+{
+    Press(KeyButton1);
+    Press(KeyButton3);
+    Tap(PauseButton);
+    Release(KeyButton1);
+    TapOn("RESUME");
+
+    const Fixed throttle = Player().TargetSpeed;
+    EXPECT_FALSE(FiresInTheNextTicks());
+    EXPECT_GT(Player().TargetSpeed, throttle);
+}
+
+TEST_F(BattleInput, WhatIsHeldWhenTheMissionEndsChoosesNothingOnTheResultPage)
+{
+    Press(KeyEnter);
+    Press(KeyRight);
+    StylusDown(CornerOf("StylusControlArea"));
+    Scene().ScriptResult = MissionResult::Failure;
+    ASSERT_TRUE(SkipToResults());
+
+    const Point onExit{BoxOf("EXIT").left + 2, BoxOf("EXIT").top + 2};
+    StylusMove(onExit);
+    StylusUp(onExit);
+    ASSERT_TRUE(IsRunning());
+    Release(KeyRight);
+    Release(KeyEnter);
+    ASSERT_EQ(ShownPage(), "BAD2");
+
+    Hit(KeyEnter);
+    EXPECT_EQ(Pilot().MissionRestarts, 1);
+}
+
+TEST_F(BattleInput, TheFireButtonCanBeLetGoDuringAJump)
+{
+    StylusDown(FireButton);
+    Hit(KeyButton5);
+    ASSERT_NE(Scene().HyperspaceState, HyperspacePhase::Off);
+    StylusUp(FireButton);
+    EXPECT_FALSE(Player().FireHeld);
+}
+
 TEST_F(BattleInput, OneVolumeSliderLeavesTheOtherVolumeAlone)
 {
     const int32_t musicLevel = App().Settings.MusicVolume;

@@ -1,4 +1,5 @@
 #include "game/mission.h"
+#include "render3d/scene/camera.h"
 #include "tests/game/battle/battle_fixture.h"
 #include "tests/support/snapshot.h"
 
@@ -113,6 +114,7 @@ TEST_F(MissionCycle, ARespawnUndoesTheDeath)
     LaunchScript(R"(void Init() { LoadBackground("Home"); SetFogColor(10, 30, 74, 2, 4, 20); })", MODE_SURVIVAL);
     Tick(2);
     const Pixel cockpit = PixelAt(240, 630);
+    const int32_t aim = Scene().GetCamera()->CentreY;
     Hold(KeyButton3, 500);
     Hold(KeyLeft, 300);
     Player().Bays[1]->Ammo = 0;
@@ -124,6 +126,7 @@ TEST_F(MissionCycle, ARespawnUndoesTheDeath)
 
     Tick();
     EXPECT_EQ(Pilot().Lives, 2);
+    EXPECT_EQ(Scene().GetCamera()->CentreY, aim);
     EXPECT_FALSE(Player().Exploding);
     EXPECT_TRUE(Player().IsCollide);
     EXPECT_EQ(Player().Hull, Player().MaxHull);

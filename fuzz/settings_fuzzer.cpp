@@ -10,9 +10,10 @@ constexpr std::string_view FileName = "gamesettings.ini";
 
 std::string LoadAndSave()
 {
-    const SavedState state = ReadSettingsFile();
+    SavedState state = ReadSettingsFile();
     if (!state.Pilots.HasIndex(state.ActPilot))
         std::abort();
+    state.MayOverwrite = true;  // or every input would be kept
     WriteSettingsFile(state);
     return Device().ReadFile(FileName);
 }

@@ -24,7 +24,7 @@ public:
     // Builds the screens, loads the settings and enters the menu.
     void Init();
 
-    void SaveSettings() const { WriteSettingsFile(*this); }
+    void SaveSettings() { WriteSettingsFile(*this); }
     void SetDefaultKeys() { Keys = {}; }
     void SetSoundVolume(int32_t level) override;
     void SetMusicVolume(int32_t level) override;

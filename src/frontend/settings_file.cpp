@@ -75,7 +75,8 @@ void ReadCareer(const CIniReader& reader, int32_t line, SKPilot& pilot)
         pilot.*value = number(index++);
 }
 
-void ReadPilots(CIniReader& reader, PtrArray<SKPilot>& pilots)
+// False unless the list is whole, as a saved one always is.
+bool ReadPilots(CIniReader& reader, PtrArray<SKPilot>& pilots)
 {
     const int32_t lines = reader.SelectSection("PILOTS") ? reader.InstanceCount() : 0;
     for (int32_t line = 0; line < lines; ++line) {
@@ -84,8 +85,10 @@ void ReadPilots(CIniReader& reader, PtrArray<SKPilot>& pilots)
             break;
         ReadCareer(reader, line, AddPilot(pilots, name));
     }
+    const bool whole = pilots.Count() == lines && lines >= SavedState::MinPilotCount;
     while (pilots.Count() < SavedState::MinPilotCount)
         AddPilot(pilots, fmt::format("PILOT {}", pilots.Count() + 1));
+    return whole;
 }
 
 void ReadControls(CIniReader& reader, KeyTables& keys)
@@ -168,20 +171,23 @@ std::string ControlsSection(const KeyTables& keys)
 
 SavedState ReadSettingsFile()
 {
+    // Where the file on disk cannot be read, the reader gets the one in the archive.
+    const bool readable = CDiskSource().LoadFile(StrToWStr(FileName)).has_value();
     CIniReader reader;
     reader.Open(FileName);
 
     SavedState state;
-    ReadPilots(reader, state.Pilots);  // first, since ActPilot must be one of them
+    state.MayOverwrite = ReadPilots(reader, state.Pilots) && readable;  // first, since ActPilot must be one of them
     ReadSettings(reader, state);
     ReadControls(reader, state.Keys);
     return state;
 }
 
-void WriteSettingsFile(const SavedState& state)
+void WriteSettingsFile(SavedState& state)
 {
     const std::string text =
         SettingsSection(state) + '\n' + PilotsSection(state.Pilots) + '\n' + ControlsSection(state.Keys);
-    if (!CDiskSource::SaveFile(StrToWStr(FileName), text))
+    state.MayOverwrite = state.MayOverwrite || CDiskSource::SetAside(StrToWStr(FileName));
+    if (!state.MayOverwrite || !CDiskSource::SaveFile(StrToWStr(FileName), text))
         DebugOutput(fmt::format("Could not save {}\n", FileName));
 }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace {
 
 constexpr Message RestartCommand{MessageId::PcCommand, 1};
@@ -20,6 +22,18 @@ TEST(GameApp, StartsWithItsOwnSettingsUnlessThePlayerHasSome)
     game.Advance(100);
     EXPECT_EQ(game.App().ActPilot, 2);
     EXPECT_FALSE(game.host.sound.format.has_value());
+}
+
+TEST(GameApp, DoesNotSaveItsDefaultPilotsOverAFileThatItCouldNotRead)
+{
+    TestGame game;
+    std::filesystem::create_symlink("unplugged.ini", game.PathOf("gamesettings.ini"));
+    game.Start();
+    game.WriteFile("unplugged.ini", "the player's own");
+
+    game.App().SaveSettings();
+    EXPECT_EQ(game.ReadFile("gamesettings.ini.1"), "the player's own");
+    EXPECT_TRUE(game.ReadFile("gamesettings.ini").starts_with("[SETTINGS]"));
 }
 
 TEST(GameApp, ARestartInMidFlightLeavesNothingBehindAndSavesNothing)

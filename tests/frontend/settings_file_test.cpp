@@ -111,14 +111,15 @@ TEST_F(SettingsFile, IsWrittenAsItWasRead)
     device.WriteFile(FileName, "stale");
     WriteSettingsFile(state);
     EXPECT_EQ(device.ReadFile(FileName), WholeFile);
+    EXPECT_FALSE(device.HasFile("gamesettings.ini.1"));
 }
 
 TEST_F(SettingsFile, KeepsTheDefaultOfWhatIsMissing)
 {
-    const SavedState withoutFile = ReadSettingsFile();
-    const SavedState sparse = Read("[SETTINGS]\nModLod=\"high\"\n[PILOTS]\nPilot=\"A\"\n[CONTROLS]\nKey0=38\n");
+    SavedState withoutFile = ReadSettingsFile();
+    SavedState sparse = Read("[SETTINGS]\nModLod=\"high\"\n[PILOTS]\nPilot=\"A\"\n[CONTROLS]\nKey0=38\n");
 
-    for (const SavedState* state : {&withoutFile, &sparse}) {
+    for (SavedState* state : {&withoutFile, &sparse}) {
         EXPECT_TRUE(state->FirstRun);
         EXPECT_TRUE(state->Settings.IsLight);
         EXPECT_FALSE(state->Settings.AutoTarget);
@@ -187,6 +188,22 @@ TEST_F(SettingsFile, StaysWholeWhenASaveFails)
     device.WriteFile("gamesettings.ini.tmp", "[SETTI");
     WriteSettingsFile(state);
     EXPECT_EQ(ReadSettingsFile().Pilots.At(0).Name, "CHANGED");
+}
+
+TEST_F(SettingsFile, IsKeptAsideWhenItsPilotsCouldNotBeRead)
+{
+    const std::pair<std::string_view, std::string_view> damages[] = {{"[PILOTS]", "[PIL?TS]"}, {"\"E\"", "?E\""}};
+    int32_t kept = 0;
+    for (const auto& [sound, broken] : damages) {
+        std::string text(WholeFile);
+        text.replace(text.find(sound), sound.size(), broken);
+        SavedState state = Read(text);
+        WriteSettingsFile(state);
+        WriteSettingsFile(state);
+        EXPECT_EQ(device.ReadFile("gamesettings.ini." + std::to_string(++kept)), text);
+        EXPECT_TRUE(device.HasFile(FileName));
+    }
+    EXPECT_FALSE(device.HasFile("gamesettings.ini.3"));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 
@@ -79,4 +80,15 @@ bool CDiskSource::SaveFile(std::u16string_view name, std::span<const uint8_t> by
 bool CDiskSource::SaveFile(std::u16string_view name, std::string_view text)
 {
     return SaveFile(name, {reinterpret_cast<const uint8_t*>(text.data()), text.size()});
+}
+
+bool CDiskSource::SetAside(std::u16string_view name)
+{
+    const std::string path = GetDataFilePath(name);
+    std::error_code error;
+    for (int32_t number = 1;; ++number) {
+        const std::string aside = path + '.' + std::to_string(number);
+        if (!fs::exists(aside, error))
+            return std::rename(path.c_str(), aside.c_str()) == 0 || errno == ENOENT;
+    }
 }

@@ -81,4 +81,13 @@ TEST_F(Files, AFailedSaveLeavesTheOldFile)
     EXPECT_EQ(Load(u"kept.ini"), "old");
 }
 
+TEST_F(Files, ASaveFailsWhenItsDraftCannotTakeTheFilesPlace)
+{
+    device.WriteFile("taken.ini/by a folder", "old");
+
+    EXPECT_FALSE(CDiskSource::SaveFile(u"taken.ini", "new"));
+    EXPECT_EQ(Load(u"taken.ini/by a folder"), "old");
+    EXPECT_FALSE(device.HasFile("taken.ini.tmp"));
+}
+
 }  // namespace

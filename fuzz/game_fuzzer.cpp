@@ -23,7 +23,7 @@ void HitAndWait(ShellDriver& game, std::initializer_list<int32_t> keys)
 bool IsOnMainPage()
 {
     const auto* menu = dynamic_cast<const SKMenuScreen*>(g_CurrentScreen);
-    return menu && menu->GetCurrentPage() == PageId::Main;
+    return menu && menu->GetCurrentPage() == PAGE_MAIN;
 }
 
 void BackToMainPage(ShellDriver& game)

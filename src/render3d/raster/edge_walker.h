@@ -53,8 +53,10 @@ template <typename Family, typename SpanDrawer>
 void WalkRows(Edge<Family>& left, Edge<Family>& right, int32_t top, int32_t bottom, const SpanDrawer& drawSpan)
 {
     const int32_t first = std::clamp(ClipRect.top, top, bottom);
-    left.Advance(first - top);
-    right.Advance(first - top);
+    if (first > top) [[unlikely]] {
+        left.Advance(first - top);
+        right.Advance(first - top);
+    }
 
     const int32_t end = std::min(bottom, ClipRect.bottom);
     for (int32_t y = first; y < end; ++y) {

@@ -12,11 +12,14 @@ struct SpanRules {
     bool skipsHiddenPairs = false;  // see IsPairHidden
 };
 
-// A quick test that rejects two pixels at once. It sets stored depths against an unscaled z, so it holds only when the
-// second pixel's depth is some 64 times nearer, and then it takes the first pixel along.
-inline bool IsPairHidden(const uint16_t* depths, Fixed z)
+// A quick test that rejects two pixels at once, from an even column on. It sets stored depths against an unscaled z, so
+// it holds only when the second pixel's depth is some 64 times nearer, and then it takes the first pixel along.
+inline bool IsPairHidden(const uint16_t* depths, ptrdiff_t x, ptrdiff_t end, Fixed z)
 {
-    return (uint32_t{depths[1]} << 16 | depths[0]) < static_cast<uint32_t>(z);
+    // That rare condition comes first, since the processor cannot foresee the other two.
+    if ((uint32_t{depths[x | 1]} << 16 | depths[x]) >= static_cast<uint32_t>(z)) [[likely]]
+        return false;
+    return x % 2 == 0 && x + 1 < end;
 }
 
 // Fills the columns from x up to `end`, which lie in ClipRect.
@@ -25,27 +28,15 @@ void FillColumns(Shader shade, Varying<N> at, Varying<N> step, int32_t rowOffset
 {
     Pixel* const pixels = FrameTarget + rowOffset;
     uint16_t* const depths = ZBuffer.data() + rowOffset;
-    const auto plot = [&](ptrdiff_t column) {
-        const uint32_t depth = ToDepth(at.z);
-        if (depth < depths[column]) {
-            depths[column] = static_cast<uint16_t>(depth);
-            pixels[column] = shade(at.values, pixels[column]);
-        }
-        at.Advance(step);
-    };
-
-    if (x % 2 != 0)
-        plot(x++);
-    for (; x + 1 < end; x += 2) {
-        if (Shader::Rules.skipsHiddenPairs && IsPairHidden(depths + x, at.z)) {
-            at.Advance(step, 2);
-        } else {
-            plot(x);
-            plot(x + 1);
+    for (; x < end; ++x, at.Advance(step)) {
+        if (Shader::Rules.skipsHiddenPairs && IsPairHidden(depths, x, end, at.z)) {
+            ++x;
+            at.Advance(step);
+        } else if (const uint32_t depth = ToDepth(at.z); depth < depths[x]) {
+            depths[x] = static_cast<uint16_t>(depth);
+            pixels[x] = shade(at.values, pixels[x]);
         }
     }
-    if (x < end)
-        plot(x);
 }
 
 // Draws one row of a triangle. The shader has the family's Rules, and forms a pixel from the values and the one under
@@ -70,6 +61,7 @@ void DrawSpan(const Shader& shade, const SpanEnd<N>& left, const SpanEnd<N>& rig
         step.values[i] = Slope(left.values[i], right.values[i], perPixel);
 
     Varying<N> start = left;
-    start.Advance(step, visibleFirst - first);
+    if (visibleFirst > first) [[unlikely]]
+        start.Advance(step, visibleFirst - first);
     FillColumns(shade, start, step, rowOffset, visibleFirst, visibleEnd);
 }

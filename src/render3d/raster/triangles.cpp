@@ -89,7 +89,7 @@ struct LitTextured : Family<3> {
 
 // With the size known at compile time, the address of a texel is a fixed shift and mask.
 template <typename TexturedFamily, int32_t SizeClass>
-struct TextureShader {
+struct TextureShader : TexturedFamily {
     static constexpr SpanRules Rules{.skipsHiddenPairs = true};
 
     Pixel operator()(const typename TexturedFamily::Values& values, Pixel) const
@@ -103,37 +103,34 @@ struct TextureShader {
     const uint8_t* texels = texture.texels.data();
 };
 
-template <typename TexturedFamily, int32_t SizeClass, typename End = SpanEnd<TexturedFamily::ValueCount>>
-void DrawSpanTextured(const G3DTexture& texture, const End& left, const End& right, int32_t rowOffset)
-{
-    DrawSpan(TextureShader<TexturedFamily, SizeClass>{texture}, left, right, rowOffset);
-}
-
-template <typename F>
-constexpr std::array TexturedSpanTable = {
-    &DrawSpanTextured<F, 4>, &DrawSpanTextured<F, 5>, &DrawSpanTextured<F, 6>,  &DrawSpanTextured<F, 7>,
-    &DrawSpanTextured<F, 8>, &DrawSpanTextured<F, 9>, &DrawSpanTextured<F, 10>,
-};
-static_assert(TexturedSpanTable<Textured>.size() == G3DTexture::LargestSizeClass - G3DTexture::SmallestSizeClass + 1);
-
+// A span is only a few pixels long, so a call for each would cost as much as filling it.
 template <typename Shader>
-void DrawShaded(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, const Shader& shader)
+[[gnu::flatten]] void DrawShaded(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c,
+                                 const Shader& shader)
 {
-    WalkTriangle<Shader>(a, b, c, [&](const auto& left, const auto& right, int32_t rowOffset) {
+    WalkTriangle<Shader>(a, b, c, [shader](const auto& left, const auto& right, int32_t rowOffset) {
         DrawSpan(shader, left, right, rowOffset);
     });
 }
 
+template <typename TexturedFamily, int32_t SizeClass>
+void DrawSpansTextured(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, const G3DTexture& texture)
+{
+    DrawShaded(a, b, c, TextureShader<TexturedFamily, SizeClass>{{}, texture});
+}
+
+template <typename F>
+constexpr std::array TexturedSpanTable = {
+    &DrawSpansTextured<F, 4>, &DrawSpansTextured<F, 5>, &DrawSpansTextured<F, 6>,  &DrawSpansTextured<F, 7>,
+    &DrawSpansTextured<F, 8>, &DrawSpansTextured<F, 9>, &DrawSpansTextured<F, 10>,
+};
+static_assert(TexturedSpanTable<Textured>.size() == G3DTexture::LargestSizeClass - G3DTexture::SmallestSizeClass + 1);
+
 template <typename TexturedFamily>
 void DrawWithTexture(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, const G3DTexture* texture)
 {
-    if (!texture)
-        return;
-
-    const auto drawSpan = TexturedSpanTable<TexturedFamily>[texture->sizeClass - G3DTexture::SmallestSizeClass];
-    WalkTriangle<TexturedFamily>(a, b, c, [&](const auto& left, const auto& right, int32_t rowOffset) {
-        drawSpan(*texture, left, right, rowOffset);
-    });
+    if (texture)
+        TexturedSpanTable<TexturedFamily>[texture->sizeClass - G3DTexture::SmallestSizeClass](a, b, c, *texture);
 }
 
 }  // namespace

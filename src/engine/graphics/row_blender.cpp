@@ -25,6 +25,17 @@ Pixel Mix(Pixel source, Pixel under, Weight weight)
                               (mix(GreenOf(source), GreenOf(under)) << 5) + mix(BlueOf(source), BlueOf(under)));
 }
 
+// Channel by channel and no higher than the maximum, without the lowest bits. Halved, each has room for its carry.
+Pixel Add(Pixel a, Pixel b)
+{
+    constexpr Pixel CarryBits = 0x8410;
+    const Pixel sum = Halved(a) + Halved(b);
+    const Pixel carries = sum & CarryBits;
+    const Pixel fourBitsBelow = carries - (carries >> 4);
+    const Pixel saturated = sum | fourBitsBelow | fourBitsBelow >> 1;  // green has five
+    return static_cast<Pixel>(saturated << 1) & WithoutLowBits;
+}
+
 // Channel by channel and no lower than 0, without the lowest bits.
 Pixel Subtract(Pixel from, Pixel amount)
 {
@@ -49,10 +60,9 @@ struct Average {
 };
 
 struct Lighten {
-    // Adding light is taking it from the negative.
     static Pixel Apply(Pixel source, Pixel under)
     {
-        const Pixel lit = Subtract(static_cast<Pixel>(~under), source) ^ WithoutLowBits;
+        const Pixel lit = Add(under, source);
         return source != 0 ? lit : under;
     }
     static Pixel Apply(Pixel source, Pixel under, Weight weight) { return Apply(Mix(source, 0, weight), under); }

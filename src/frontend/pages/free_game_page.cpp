@@ -27,12 +27,12 @@ FreeGamePage::FreeGamePage(SKMenuScreen& menu, const LayoutSection& layout)
         const Point place = CenterText(*fonts.yellow12.RenderText(text, width), layout.GetInt("free_desc_y"));
         FreeGameDescLabels.Add(FreeGameLayer, fonts.yellow12, text, place, DescriptionZ, 0, width);
     }
+    FreeGameDescLabels.Reset();
 }
 
 void FreeGamePage::Enter()
 {
     FreeGameRows.Reset();
-    FreeGameDescLabels.Reset();
     ShowRandomText(RandomTextArea);
     AddLayer(FreeGameLayer);
 }
@@ -40,6 +40,7 @@ void FreeGamePage::Enter()
 void FreeGamePage::Leave()
 {
     RemoveLayers({&FreeGameLayer});
+    FreeGameDescLabels.Reset();  // blank, they take no memory
 }
 
 void FreeGamePage::Tick()

@@ -4,6 +4,7 @@
 #include "frontend/widgets/hit_test.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -40,8 +41,7 @@ void SettingsPage::AddSliders(const LayoutSection& layout)
 {
     Point label = layout.GetPoint("settings_slider_text");
     for (int32_t row = 0; row < SliderCount; ++row) {
-        const Point slider{layout.GetInt("settings_slider_x"), layout.GetInt(Sliders[row].yKey)};
-        Sprites[static_cast<size_t>(row)] = AddPicture(SettingsLayer, Sliders[row].picture, slider, ItemZ);
+        SliderPlaces[row] = {layout.GetInt("settings_slider_x"), layout.GetInt(Sliders[row].yKey)};
         Labels.Add(SettingsLayer, fonts.blue12, Sliders[row].label, label, ItemZ, RowStagger * row);
         label.y += layout.GetInt("settings_butt_dy");
     }
@@ -60,6 +60,8 @@ void SettingsPage::AddChecks(const LayoutSection& layout)
 
 void SettingsPage::Enter()
 {
+    for (int32_t row = 0; row < SliderCount; ++row)
+        Sprites[row] = AddPicture(SettingsLayer, Sliders[row].picture, SliderPlaces[row], ItemZ);
     Labels.Reset();
     AddLayer(SettingsLayer);
     for (int32_t item = 0; item < ItemCount; ++item)
@@ -69,6 +71,8 @@ void SettingsPage::Enter()
 void SettingsPage::Leave()
 {
     RemoveLayers({&SettingsLayer});
+    for (int32_t row = 0; row < SliderCount; ++row)
+        SettingsLayer.DeleteSprite(std::exchange(Sprites[row], nullptr));
 }
 
 void SettingsPage::Tick()

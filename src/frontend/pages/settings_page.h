@@ -41,6 +41,7 @@ private:
     CSpriteLayer SettingsLayer;
     SelectionBar SettingsSelection;
     LabelList Labels;
-    std::array<CSprite*, ItemCount> Sprites{};
+    std::array<Point, SliderCount> SliderPlaces{};
+    std::array<CSprite*, ItemCount> Sprites{};  // the sliders are large, and exist only while the page is entered
     int32_t SettingsItem = Music;
 };

@@ -137,8 +137,9 @@ private:
         if (face.flags & G3DFace::Textured) {
             // The file counts 256 across any texture.
             const int32_t sizeClass = TextureTable[face.texture]->sizeClass;
+            const auto readCoordinate = [&] { return static_cast<uint16_t>(reader.U16() << sizeClass >> 8); };
             for (TexelCoord& texel : face.texels)
-                texel = {reader.U16() << sizeClass >> 8, reader.U16() << sizeClass >> 8};
+                texel = {readCoordinate(), readCoordinate()};
         }
     }
 

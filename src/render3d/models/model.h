@@ -14,8 +14,8 @@ inline constexpr size_t MaxModelVertices = 1500;
 inline constexpr size_t MaxModelNormals = 1500;
 
 struct TexelCoord {
-    int32_t u = 0;
-    int32_t v = 0;
+    uint16_t u = 0;
+    uint16_t v = 0;
 };
 
 // A triangle of a model. The loader has checked its indices.

@@ -1,6 +1,8 @@
 #include "bench/figure.h"
+#include "engine/graphics/sprite.h"
 #include "objects/laser_bolt.h"
 #include "objects/player.h"
+#include "render3d/scene/camera.h"
 #include "tests/support/snapshot.h"
 #include "tests/support/test_game.h"
 
@@ -8,19 +10,22 @@
 #include <malloc.h>
 
 #include <algorithm>
-#include <array>
+#include <vector>
 
 namespace {
 
 constexpr int32_t FighterCount = 30;
 constexpr int32_t BoltCount = 100;
+constexpr int32_t SpareBolts = 25;  // for those that end or leave the view before the frame is drawn
 constexpr int32_t ExplosionCount = 5;
+constexpr int32_t BuildUpTicks = 30;
+constexpr int32_t FightTicks = 300;
 
-// A crowded fight before the player's nose. The ships fly, aim and shoot as ever, but between two ticks they are put
-// back, and the bolts and explosions that have ended are replaced.
+// A crowded fight before the player's nose, with sound and all graphics options. The ships fly, aim and shoot as ever,
+// but between two ticks they are put back, and the bolts and explosions that are ending are replaced.
 class StagedFight {
 public:
-    explicit StagedFight(SKScene& scene) : scene(scene)
+    explicit StagedFight(TestGame& game) : game(game), scene(Launch(game))
     {
         constexpr std::string_view Fighters[] = {"Enemy_Sloop", "Ally_Falcon",   "Enemy_Scarab",
                                                  "Ally_Merlin", "Enemy_Frigate", "Ally_Owl"};
@@ -30,9 +35,15 @@ public:
         }
         Add("Enemy_Galleon", -8, -5, 36);
         Add("Ally_Cruiser", 9, 5, 36);
+
+        // Little by little, or all bolts and explosions would end on the same ticks.
+        for (int32_t tick = 1; tick <= BuildUpTicks; ++tick) {
+            Restage((BoltCount + SpareBolts) * tick / BuildUpTicks, ExplosionCount * tick / BuildUpTicks);
+            game.Tick();
+        }
     }
 
-    void Restage()
+    void Restage(int32_t boltCount = BoltCount + SpareBolts, int32_t explosionCount = ExplosionCount)
     {
         scene.Player->Position = {};
         scene.Player->Repair();
@@ -40,18 +51,44 @@ public:
             actor.ship->Position = actor.place;
             actor.ship->Repair();
         }
-        RenewBolts();
-        for (std::weak_ptr<const CSprite>& explosion : explosions) {
-            if (explosion.expired())
-                explosion = NextActor().ship->SpawnBlast();
-        }
+        RenewBolts(boltCount);
+        RenewExplosions(explosionCount);
+        game.host.sound.effects.clear();
+    }
+
+    // Whether the last frame has shown all that it should.
+    bool WasAllInView() const
+    {
+        const auto isShown = [this](const Actor& actor) { return IsInView(*actor.ship, scene.GetCamera()->Viewport); };
+        const int32_t bolts = BoltsInView();
+        const auto burning = std::ranges::count(explosions, false, &Explosion::expired);
+
+        return !game.Battle().GetShownMenu() && !scene.Player->Exploding && std::ranges::all_of(actors, isShown) &&
+               bolts >= BoltCount && burning >= ExplosionCount;
     }
 
 private:
+    using Explosion = std::weak_ptr<const CSprite>;
+
     struct Actor {
         SKObject* ship;
         Vec3L place;
     };
+
+    static SKScene& Launch(TestGame& game)
+    {
+        game.Start();
+        game.App().Settings = {.ModLod = 0,
+                               .IsLight = true,
+                               .DrawNebulas = true,
+                               .EngineTrails = true,
+                               .DrawGradient = true,
+                               .AutoTarget = true};
+        game.App().SetSoundVolume(GameSettings::MaxLevel);
+        game.LaunchScript(R"(void Init() { LoadBackground("Home"); SetFogColor(10, 30, 74, 2, 4, 20); })");
+        game.Tick();
+        return game.Scene();
+    }
 
     void Add(std::string_view templateName, double x, double y, double z)
     {
@@ -61,27 +98,89 @@ private:
 
     const Actor& NextActor() { return actors[turn++ % FighterCount]; }
 
-    // Those that have left the view are taken away, so that they do not count.
-    void RenewBolts()
+    bool IsInView(const G3DObject& object, const Rect& view) const
     {
-        int32_t inView = 0;
-        for (G3DObject& bolt : scene.GetListed()) {
-            if (std::max(std::abs(bolt.Position.x), std::abs(bolt.Position.y)) < bolt.Position.z * 240 / 512)
-                ++inView;
-            else
-                scene.Remove(bolt);
-        }
-        for (; inView < BoltCount; ++inView) {
+        const G3DCamera& camera = *scene.GetCamera();
+        const ProjectedVertex at =
+            camera.Project(camera.ViewMatrix * Vec3::FromVec3L(object.Position - camera.Position));
+        return view.Contains(at.x, at.y);
+    }
+
+    bool IsBoltInView(const G3DObject& object) const
+    {
+        constexpr Rect WhereBeamsAreDrawn{0, 0, 400, 400};
+        return dynamic_cast<const LaserBolt*>(&object) && IsInView(object, WhereBeamsAreDrawn);
+    }
+
+    int32_t BoltsInView() const
+    {
+        int32_t count = 0;
+        for (const G3DObject& object : scene.GetListed())
+            count += IsBoltInView(object);
+        return count;
+    }
+
+    void RenewBolts(int32_t count)
+    {
+        for (int32_t inView = BoltsInView(); inView < count;) {
             const SKObject& ship = *NextActor().ship;
-            scene.Add(std::make_unique<LaserBolt>(ship, ship.Position, ship.Forward(), ToFixed(1.2)));
+            auto bolt = std::make_unique<LaserBolt>(ship, ship.Position, ship.Forward(), ToFixed(1.2));
+            if (IsBoltInView(*bolt)) {
+                scene.Add(std::move(bolt));
+                ++inView;
+            }
         }
     }
 
+    void RenewExplosions(int32_t count)
+    {
+        std::erase_if(explosions, [](const Explosion& explosion) { return explosion.expired(); });
+        auto lasting = std::ranges::count_if(explosions, [](const Explosion& explosion) {
+            const auto sprite = explosion.lock();
+            return sprite->GetFrame() + 1 < sprite->GetFrameCount();
+        });
+        for (; lasting < count; ++lasting)
+            explosions.push_back(NextActor().ship->SpawnBlast());
+    }
+
+    TestGame& game;
     SKScene& scene;
     std::vector<Actor> actors;
-    std::array<std::weak_ptr<const CSprite>, ExplosionCount> explosions;
+    std::vector<Explosion> explosions;
     size_t turn = 0;
 };
+
+void BattleFrame(benchmark::State& state)
+{
+    TestGame game;
+    StagedFight fight(game);
+    fight.Restage();
+    for (auto _ : state) {
+        game.Tick();
+
+        state.PauseTiming();
+        if (!fight.WasAllInView()) {
+            state.SkipWithError("a part of the fight was not in view");
+            break;
+        }
+        fight.Restage();
+        state.ResumeTiming();
+    }
+    Snapshot("battle_frame", game.Frame());
+}
+BENCHMARK(BattleFrame)->Iterations(FightTicks);
+
+// From the hangar's choice to the first frame of the campaign's last mission.
+void MissionLaunch(benchmark::State& state)
+{
+    TestGame game;
+    game.Start();
+    for (auto _ : state) {
+        game.Launch("missions/skerrowpack/16_vesperon.def");
+        game.Tick();
+    }
+}
+BENCHMARK(MissionLaunch)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The game's allocator and the standard containers both end in the C library's heap.
 size_t HeapInUse()
@@ -90,33 +189,24 @@ size_t HeapInUse()
     return info.uordblks + info.hblkhd;
 }
 
-void BattleFrame(benchmark::State& state)
+// From start-up to the end of the fight. The heap is read after each tick; what the game's allocator has ever held
+// beyond its present size, such as a file while it was decoded, is added.
+double PeakHeapMegabytes()
 {
     TestGame game;
-    static const size_t heapBefore = HeapInUse();  // the allocator keeps its pools from one repetition to the next
-    game.Start();
-    game.App().Settings = {.DrawGradient = true, .AutoTarget = true};
-    game.App().SetSoundVolume(0);  // or the host's record of sounds would count as heap
-    game.LaunchScript(R"(void Init() { LoadBackground("Home"); SetFogColor(10, 30, 74, 2, 4, 20); })");
-    StagedFight fight(game.Scene());
+    const size_t before = HeapInUse();
+    StagedFight fight(game);
 
     size_t peak = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
+    for (int32_t tick = 0; tick < FightTicks; ++tick) {
         fight.Restage();
-        peak = std::max(peak, HeapInUse() + game.host.heap.PeakBytes() - game.host.heap.BytesInUse());
-        state.ResumeTiming();
         game.Tick();
+        peak = std::max(peak, HeapInUse() + game.host.heap.PeakBytes() - game.host.heap.BytesInUse());
     }
-
-    if (game.Battle().GetShownMenu() || game.Player().Exploding)
-        state.SkipWithError("the fight has ended");
-    state.counters["heap_mb"] = static_cast<double>(peak - heapBefore) / (1 << 20);
-    Snapshot("battle_frame", game.Frame());
+    return static_cast<double>(peak - before) / (1 << 20);
 }
-BENCHMARK(BattleFrame)->Iterations(1000)->Repetitions(3);
 
 const RatioFigure FrameFigure("battle_frame", "BattleFrame", FrameCopyBenchmark, 200);
-const CounterFigure HeapFigure("heap_mb", "BattleFrame", 12);
+const MeasuredFigure HeapFigure("heap_mb", PeakHeapMegabytes, 12);
 
 }  // namespace

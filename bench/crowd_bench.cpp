@@ -34,8 +34,8 @@ void CrowdTick(benchmark::State& state)
     }
     state.counters["bolts_fired"] = benchmark::Counter(ShotCount - shotsBefore, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(CrowdTick)->Iterations(1000);
+BENCHMARK(CrowdTick)->Iterations(300);
 
-const RatioFigure crowdTick("crowd_tick", "CrowdTick", FrameCopyBenchmark, 100);
+const RatioFigure CrowdFigure("crowd_tick", "CrowdTick", FrameCopyBenchmark, 100);
 
 }  // namespace

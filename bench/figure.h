@@ -9,9 +9,9 @@ struct RatioFigure {
     RatioFigure(std::string name, std::string ours, std::string peer, double target);
 };
 
-// The value of the counter called `name` that the benchmark `source` sets.
-struct CounterFigure {
-    CounterFigure(std::string name, std::string source, double target);
+// What a function measures by itself. It is called once, before any benchmark has left its traces in the process.
+struct MeasuredFigure {
+    MeasuredFigure(std::string name, double (*measure)(), double target);
 };
 
 // The benchmark that copies one 480 x 640 frame with memcpy: the yardstick of figures without a peer.

@@ -2,7 +2,7 @@
 #include "engine/graphics/image_cache.h"
 #include "render3d/models/model.h"
 #include "tests/support/test_device.h"
-#include "tools/makedata/expression.h"
+#include "tools/makedata/markup/expression.h"
 #include "tools/makedata/pipeline.h"
 
 #include <gtest/gtest.h>

@@ -23,14 +23,6 @@ bool TokenStream::Accept(std::string_view word)
     return true;
 }
 
-std::optional<VMType> TokenStream::AcceptType()
-{
-    const auto type = TypeNamedBy(*next);
-    if (type)
-        Take();
-    return type;
-}
-
 const Token& TokenStream::Expect(std::string_view word)
 {
     if (!next->Is(word))
@@ -47,9 +39,10 @@ const Token& TokenStream::Expect(TokenKind kind, const std::string& description)
 
 VMType TokenStream::ExpectType()
 {
-    const auto type = AcceptType();
+    const auto type = TypeNamedBy(*next);
     if (!type)
         FailExpecting("a type");
+    Take();
     return *type;
 }
 

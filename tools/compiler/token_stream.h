@@ -13,11 +13,10 @@ public:
     const Token& Peek(int ahead = 0) const;
     const Token& Take();
 
-    // These take the next token only if it is what they look for.
+    // Takes the next token only if it is that keyword or symbol.
     bool Accept(std::string_view word);
-    std::optional<VMType> AcceptType();
 
-    // These fail unless it is.
+    // These fail unless the next token is what they look for.
     const Token& Expect(std::string_view word);
     const Token& Expect(TokenKind kind, const std::string& description);
     const Token& ExpectName() { return Expect(TokenKind::Name, "a name"); }

@@ -4,7 +4,6 @@ namespace {
 
 constexpr size_t FileHeaderSize = 14;
 constexpr size_t InfoHeaderSize = 40;
-constexpr size_t PaletteSize = 256;
 
 // A file stores its rows bottom-up, each padded to a multiple of four bytes.
 template <typename T, typename PutPixel>
@@ -44,7 +43,7 @@ void PutColor(ByteWriter& out, BmpColor color)
 Bytes WriteBmp8(int32_t width, std::span<const uint8_t> indices, std::span<const BmpColor> palette)
 {
     ByteWriter entries;
-    for (size_t i = 0; i < PaletteSize; ++i) {
+    for (size_t i = 0; i < BmpPaletteSize; ++i) {
         PutColor(entries, i < palette.size() ? palette[i] : BmpColor{});
         entries.U8(0);
     }

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <span>
 
+constexpr size_t BmpPaletteSize = 256;
+
 // A colour of 8 bits a channel. The alpha is not premultiplied.
 struct BmpColor {
     uint8_t red = 0;

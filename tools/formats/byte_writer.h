@@ -45,6 +45,12 @@ public:
         return Text(text).Zeros(size - text.size());
     }
 
+    // A tag, the body's size and the body.
+    ByteWriter& Chunk(std::string_view tag, const ByteWriter& body)
+    {
+        return Text(tag).Field(body.Size(), 4).Append(body.Result());
+    }
+
     size_t Size() const { return bytes.size(); }
     const Bytes& Result() const { return bytes; }
 

@@ -8,6 +8,11 @@ constexpr double NormalScale = 65536;
 constexpr double VertexScale = 10 * NormalScale;
 constexpr size_t TextureNameSize = 20;
 
+// The flags of a face.
+constexpr int Smooth = 1;
+constexpr int Textured = 2;
+constexpr int DoubleSided = 4;
+
 void WriteVector(ByteWriter& out, const ModelFile::Vector& vector, double scale)
 {
     out.U32(std::llround(vector.x * scale)).U32(std::llround(vector.y * scale)).U32(std::llround(vector.z * scale));
@@ -16,7 +21,8 @@ void WriteVector(ByteWriter& out, const ModelFile::Vector& vector, double scale)
 void WriteFace(ByteWriter& out, const ModelFile::Face& face)
 {
     const bool smooth = face.normals[0] != face.normals[1] || face.normals[0] != face.normals[2];
-    out.U8((smooth ? 1 : 0) | (face.textureCoords ? 2 : 0) | (face.doubleSided ? 4 : 0)).U16(face.material);
+    out.U8((smooth ? Smooth : 0) | (face.textureCoords ? Textured : 0) | (face.doubleSided ? DoubleSided : 0));
+    out.U16(face.material);
     for (const uint16_t vertex : face.vertices)
         out.U16(vertex);
 
@@ -28,11 +34,6 @@ void WriteFace(ByteWriter& out, const ModelFile::Face& face)
         for (const ModelFile::TextureCoord& coord : *face.textureCoords)
             out.U16(coord.u).U16(coord.v);
     }
-}
-
-void WriteChunk(ByteWriter& out, std::string_view tag, const ByteWriter& body)
-{
-    out.Text(tag).U32(static_cast<int64_t>(body.Size())).Append(body.Result());
 }
 
 }  // namespace
@@ -61,10 +62,10 @@ Bytes WriteModel(const ModelFile& model)
 
     ByteWriter out;
     out.Text("G3DM");
-    WriteChunk(out, "HEAD", ByteWriter().U32(model.version));
-    WriteChunk(out, "COOR", vertices);
-    WriteChunk(out, "NORM", normals);
-    WriteChunk(out, "TMAP", materials);
-    WriteChunk(out, "G3PF", faces);
+    out.Chunk("HEAD", ByteWriter().U32(model.version));
+    out.Chunk("COOR", vertices);
+    out.Chunk("NORM", normals);
+    out.Chunk("TMAP", materials);
+    out.Chunk("G3PF", faces);
     return out.Result();
 }

@@ -1,14 +1,5 @@
 #include "tools/formats/wav_writer.h"
 
-namespace {
-
-void AppendChunk(ByteWriter& file, std::string_view type, const ByteWriter& body)
-{
-    file.Text(type).U32(body.Size()).Append(body.Result());
-}
-
-}  // namespace
-
 Bytes WriteWav(std::span<const int16_t> samples, int32_t rate)
 {
     constexpr int32_t Pcm = 1;
@@ -22,12 +13,5 @@ Bytes WriteWav(std::span<const int16_t> samples, int32_t rate)
     for (const int16_t sample : samples)
         data.U16(sample);
 
-    ByteWriter wave;
-    wave.Text("WAVE");
-    AppendChunk(wave, "fmt ", format);
-    AppendChunk(wave, "data", data);
-
-    ByteWriter file;
-    AppendChunk(file, "RIFF", wave);
-    return file.Result();
+    return ByteWriter().Chunk("RIFF", ByteWriter().Text("WAVE").Chunk("fmt ", format).Chunk("data", data)).Result();
 }

@@ -2,9 +2,10 @@
 
 #include "tools/makedata/source.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <charconv>
-#include <fmt/format.h>
 
 int ChannelToByte(double channel)
 {

@@ -3,10 +3,11 @@
 #include "tools/formats/zip_writer.h"
 #include "tools/makedata/rules.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cctype>
-#include <fmt/format.h>
 #include <fstream>
 #include <map>
 #include <thread>

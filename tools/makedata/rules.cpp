@@ -1,11 +1,11 @@
 #include "tools/makedata/rules.h"
 
 #include "tools/compiler/compiler.h"
-#include "tools/makedata/font_rule.h"
 #include "tools/makedata/models/model_rule.h"
-#include "tools/makedata/sound_rule.h"
-#include "tools/makedata/svg_rule.h"
-#include "tools/makedata/tune_rule.h"
+#include "tools/makedata/pictures/font_rule.h"
+#include "tools/makedata/pictures/svg_rule.h"
+#include "tools/makedata/sounds/sound_rule.h"
+#include "tools/makedata/sounds/tune_rule.h"
 
 namespace {
 

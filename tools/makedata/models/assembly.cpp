@@ -6,6 +6,7 @@
 #include "tools/makedata/models/rock.h"
 
 #include <fmt/format.h>
+
 #include <numbers>
 
 namespace {

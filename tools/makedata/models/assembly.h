@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/makedata/element.h"
+#include "tools/makedata/markup/element.h"
 #include "tools/makedata/models/polygon.h"
 
 // The polygons of all the parts that a <model> shows at one level of detail, each in its place.

@@ -2,7 +2,7 @@
 
 #include "tools/makedata/models/livery.h"
 #include "tools/makedata/models/polygon.h"
-#include "tools/makedata/picture.h"
+#include "tools/makedata/pictures/picture.h"
 
 #include <optional>
 

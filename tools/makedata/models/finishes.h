@@ -1,7 +1,7 @@
 #pragma once
 
 #include "tools/makedata/colour.h"
-#include "tools/makedata/element.h"
+#include "tools/makedata/markup/element.h"
 #include "tools/makedata/models/triple.h"
 
 // The place on a model that one texel covers. Lengths are counted in hull plates, so that a pattern suits both a

@@ -7,6 +7,10 @@
 
 namespace {
 
+// The columns of the two kinds of table.
+enum HullColumn { HullZ, HalfWidth, HalfHeight, HullY, HullX, HullColumnCount };
+enum WingColumn { WingX, WingY, FrontZ, BackZ, Thickness, WingColumnCount };
+
 struct Rib {
     std::vector<Triple> outline;
     std::string skin;  // of the stretch that leads up to this rib
@@ -139,9 +143,9 @@ Polygons LoftHull(const Element& hull, Detail detail, double step)
 {
     const std::vector<Triple> outline = Outline(hull, detail);
     std::vector<Rib> ribs;
-    for (const TableRow& row : ReadTable(hull, 5)) {
-        const Triple size{row.numbers[1], row.numbers[2], 0};
-        const Triple centre{row.numbers[4], row.numbers[3], row.numbers[0]};
+    for (const TableRow& row : ReadTable(hull, HullColumnCount)) {
+        const Triple size{row.numbers[HalfWidth], row.numbers[HalfHeight], 0};
+        const Triple centre{row.numbers[HullX], row.numbers[HullY], row.numbers[HullZ]};
         Rib& rib = ribs.emplace_back(Rib{{}, row.skin});
         for (const Triple& corner : outline)
             rib.outline.push_back(centre + corner * size);
@@ -151,19 +155,19 @@ Polygons LoftHull(const Element& hull, Detail detail, double step)
 
 Polygons LoftWing(const Element& wing, Detail detail, double step)
 {
-    const std::vector<TableRow> rows = ReadTable(wing, 5);
+    const std::vector<TableRow> rows = ReadTable(wing, WingColumnCount);
     std::vector<Rib> ribs;
     for (size_t i = 0; i < rows.size(); ++i) {
         const std::vector<double>& inner = rows[i > 0 ? i - 1 : i].numbers;
         const std::vector<double>& outer = rows[std::min(i + 1, rows.size() - 1)].numbers;
-        const Triple across{inner[1] - outer[1], outer[0] - inner[0], 0};
+        const Triple across{inner[WingY] - outer[WingY], outer[WingX] - inner[WingX], 0};
         if (Length(across) == 0)
             wing.Fail("the rows of a wing must differ in x or y");
 
         const std::vector<double>& row = rows[i].numbers;
-        ribs.push_back(
-            {Aerofoil({row[0], row[1], row[2]}, {row[0], row[1], row[3]}, Unit(across) * (row[4] / 2), detail),
-             rows[i].skin});
+        const Triple front{row[WingX], row[WingY], row[FrontZ]};
+        const Triple back{row[WingX], row[WingY], row[BackZ]};
+        ribs.push_back({Aerofoil(front, back, Unit(across) * (row[Thickness] / 2), detail), rows[i].skin});
     }
     return Stretch(wing, std::move(ribs), detail, step);
 }

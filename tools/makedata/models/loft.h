@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/makedata/element.h"
+#include "tools/makedata/markup/element.h"
 #include "tools/makedata/models/polygon.h"
 
 // Parts made by stretching a skin over a row of ribs. No polygon gets longer than `step`, because the renderer drops

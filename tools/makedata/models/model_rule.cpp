@@ -1,12 +1,13 @@
 #include "tools/makedata/models/model_rule.h"
 
 #include "tools/formats/model_writer.h"
-#include "tools/makedata/markup.h"
+#include "tools/makedata/markup/markup.h"
 #include "tools/makedata/models/assembly.h"
 #include "tools/makedata/models/atlas.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+
+#include <algorithm>
 
 namespace {
 

@@ -1,10 +1,11 @@
 #include "tools/makedata/models/numbers.h"
 
-#include "tools/makedata/expression.h"
 #include "tools/makedata/source.h"
+#include "tools/makedata/words.h"
+
+#include <fmt/format.h>
 
 #include <cctype>
-#include <fmt/format.h>
 
 namespace {
 

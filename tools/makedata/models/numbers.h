@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/makedata/element.h"
+#include "tools/makedata/markup/element.h"
 #include "tools/makedata/models/triple.h"
 
 // A line of a part's table: numbers, and perhaps the name of a skin after them.

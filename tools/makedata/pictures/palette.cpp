@@ -1,10 +1,10 @@
-#include "tools/makedata/palette.h"
+#include "tools/makedata/pictures/palette.h"
+
+#include "engine/graphics/pixel.h"
 
 #include <algorithm>
 
 namespace {
-
-constexpr size_t PaletteSize = 256;
 
 using Channel = uint8_t BmpColor::*;
 constexpr Channel Channels[] = {&BmpColor::red, &BmpColor::green, &BmpColor::blue};
@@ -54,7 +54,7 @@ struct Cluster {
 // Colours that the game cannot tell apart have the same key.
 size_t KeyOf(const BmpColor& colour)
 {
-    return static_cast<size_t>(colour.red >> 3 << 11 | colour.green >> 2 << 5 | colour.blue >> 3);
+    return RgbToPixel(colour.red, colour.green, colour.blue);
 }
 
 constexpr size_t KeyCount = 1 << 16;
@@ -71,7 +71,7 @@ std::vector<Shade> CountShades(std::span<const BmpColor> pixels)
 std::vector<Cluster> SplitIntoClusters(std::vector<Shade> shades)
 {
     std::vector<Cluster> clusters{Cluster(std::move(shades))};
-    while (clusters.size() < PaletteSize) {
+    while (clusters.size() < BmpPaletteSize) {
         Cluster& loosest = *std::ranges::max_element(clusters, {}, &Cluster::spread);
         if (loosest.spread == 0)
             break;

@@ -1,10 +1,11 @@
-#include "tools/makedata/element.h"
+#include "tools/makedata/markup/element.h"
 
-#include "tools/makedata/expression.h"
 #include "tools/makedata/source.h"
+#include "tools/makedata/words.h"
 
 #include <fmt/format.h>
 #include <libxml/parser.h>
+
 #include <memory>
 #include <mutex>
 
@@ -146,15 +147,4 @@ std::string ToXml(const Element& element)
     for (const Element& child : element.children)
         xml += ToXml(child);
     return xml + "</" + element.tag + ">";
-}
-
-std::vector<std::string> Split(std::string_view text, std::string_view separators)
-{
-    std::vector<std::string> pieces;
-    for (size_t start = text.find_first_not_of(separators); start != std::string_view::npos;) {
-        const size_t end = text.find_first_of(separators, start);
-        pieces.emplace_back(text.substr(start, end - start));
-        start = text.find_first_not_of(separators, end);
-    }
-    return pieces;
 }

@@ -42,6 +42,3 @@ struct Element {
 // The root element. `label` goes before the line numbers in the elements' places.
 Element ParseXml(std::string_view xml, std::string_view label);
 std::string ToXml(const Element& element);
-
-// The pieces between the separators, without the empty ones.
-std::vector<std::string> Split(std::string_view text, std::string_view separators = " \t\n");

@@ -1,7 +1,7 @@
-#include "tools/makedata/sound_rule.h"
+#include "tools/makedata/sounds/sound_rule.h"
 
 #include "tools/formats/wav_writer.h"
-#include "tools/makedata/text_source.h"
+#include "tools/makedata/sounds/text_source.h"
 
 #include <fmt/core.h>
 

@@ -1,4 +1,4 @@
-#include "tools/makedata/canvas.h"
+#include "tools/makedata/pictures/canvas.h"
 
 #include "tools/makedata/source.h"
 

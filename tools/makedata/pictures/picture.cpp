@@ -1,12 +1,13 @@
-#include "tools/makedata/picture.h"
+#include "tools/makedata/pictures/picture.h"
 
 #include "tools/formats/bmp_writer.h"
-#include "tools/makedata/palette.h"
+#include "tools/makedata/pictures/palette.h"
 
 namespace {
 
 constexpr BmpColor ColourKey{248, 0, 248};
 
+constexpr uint8_t OneStepOfGreen = 4;
 constexpr int DitherOrder[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
 
 // The channel in its upper `bits` bits. It is rounded up when the remainder, in sixteenths, passes the threshold.
@@ -28,7 +29,7 @@ BmpColor ReduceDot(const Picture::Dot& dot, PixelKind kind, int threshold)
     BmpColor reduced{Reduce(colour.red, bits, threshold), Reduce(colour.green, bits + 1, threshold),
                      Reduce(colour.blue, bits, threshold)};
     if (kind == PixelKind::Key && reduced == ColourKey)
-        reduced.green = 4;
+        reduced.green = OneStepOfGreen;
     if (kind == PixelKind::Alpha)
         reduced.alpha = static_cast<uint8_t>(ChannelToByte(dot.opacity));
     return reduced;

@@ -1,8 +1,10 @@
-#include "tools/makedata/markup.h"
+#include "tools/makedata/markup/markup.h"
 
-#include "tools/makedata/expression.h"
+#include "tools/makedata/markup/expression.h"
+#include "tools/makedata/words.h"
 
 #include <fmt/format.h>
+
 #include <list>
 
 namespace {

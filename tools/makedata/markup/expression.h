@@ -7,9 +7,6 @@
 // Every value is kept as text and read as a number where one is needed.
 using Variables = std::map<std::string, std::string, std::less<>>;
 
-double ParseNumber(std::string_view text);
-std::string FormatNumber(double number);
-
 // The value of an expression such as "frame > 3 ? 10 * sin(t * 90) : 0".
 std::string Evaluate(std::string_view expression, const Variables& variables);
 

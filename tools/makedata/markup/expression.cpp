@@ -1,14 +1,15 @@
-#include "tools/makedata/expression.h"
+#include "tools/makedata/markup/expression.h"
 
 #include "tools/makedata/colour.h"
 #include "tools/makedata/scatter.h"
 #include "tools/makedata/source.h"
+#include "tools/makedata/words.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <cmath>
-#include <fmt/format.h>
 #include <numbers>
 #include <span>
 
@@ -222,25 +223,6 @@ private:
 };
 
 }  // namespace
-
-double ParseNumber(std::string_view text)
-{
-    double number = 0;
-    const char* end = text.data() + text.size();
-    const auto result = std::from_chars(text.data(), end, number);
-    if (result.ec != std::errc() || result.ptr != end || !std::isfinite(number))
-        throw SourceError(fmt::format("'{}' is not a number", text));
-    return number;
-}
-
-std::string FormatNumber(double number)
-{
-    std::string text = fmt::format("{:.6f}", number);
-    text.erase(text.find_last_not_of('0') + 1);
-    if (text.back() == '.')
-        text.pop_back();
-    return text == "-0" ? "0" : text;
-}
 
 std::string Evaluate(std::string_view expression, const Variables& variables)
 {

@@ -1,8 +1,7 @@
-#include "tools/makedata/text_source.h"
+#include "tools/makedata/sounds/text_source.h"
 
 #include <fmt/core.h>
 
-#include <charconv>
 #include <iterator>
 #include <sstream>
 
@@ -41,14 +40,4 @@ void ForEachStatement(const Source& source, const std::function<void(const Words
             throw SourceError(fmt::format("line {}: {}", statement.line, error.what()));
         }
     }
-}
-
-int ParseInteger(std::string_view word, int low, int high)
-{
-    const std::string_view digits = word.substr(word.starts_with('+') ? 1 : 0);
-    int value = 0;
-    const auto result = std::from_chars(digits.begin(), digits.end(), value);
-    if (result.ec != std::errc() || result.ptr != digits.end() || value < low || value > high)
-        throw SourceError(fmt::format("'{}' is not a number from {} to {}", word, low, high));
-    return value;
 }

@@ -1,12 +1,14 @@
-#include "tools/makedata/font_rule.h"
+#include "tools/makedata/pictures/font_rule.h"
 
-#include "tools/makedata/canvas.h"
-#include "tools/makedata/markup.h"
+#include "tools/makedata/markup/markup.h"
+#include "tools/makedata/pictures/canvas.h"
+#include "tools/makedata/words.h"
+
+#include <cairo-ft.h>
+#include <fmt/format.h>
 
 #include <algorithm>
-#include <cairo-ft.h>
 #include <cmath>
-#include <fmt/format.h>
 
 namespace {
 

@@ -1,11 +1,13 @@
-#include "tools/makedata/svg_rule.h"
+#include "tools/makedata/pictures/svg_rule.h"
 
-#include "tools/makedata/canvas.h"
-#include "tools/makedata/markup.h"
+#include "tools/makedata/markup/markup.h"
+#include "tools/makedata/pictures/canvas.h"
+#include "tools/makedata/words.h"
 
-#include <algorithm>
 #include <fmt/format.h>
 #include <librsvg/rsvg.h>
+
+#include <algorithm>
 
 namespace {
 

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "tools/makedata/picture.h"
+#include "tools/makedata/pictures/picture.h"
 
 #include <cairo.h>
+
 #include <memory>
 
 // A transparent surface to draw on with cairo.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/makedata/element.h"
+#include "tools/makedata/markup/element.h"
 #include "tools/makedata/source.h"
 
 // An XML source with its variables, loops, macros and includes worked out.

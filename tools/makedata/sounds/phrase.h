@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/makedata/text_source.h"
+#include "tools/makedata/words.h"
 
 #include <map>
 #include <span>

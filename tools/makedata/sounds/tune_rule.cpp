@@ -1,8 +1,9 @@
-#include "tools/makedata/tune_rule.h"
+#include "tools/makedata/sounds/tune_rule.h"
 
 #include "tools/formats/xm_writer.h"
-#include "tools/makedata/phrase.h"
-#include "tools/makedata/sound_rule.h"
+#include "tools/makedata/sounds/phrase.h"
+#include "tools/makedata/sounds/sound_rule.h"
+#include "tools/makedata/sounds/text_source.h"
 
 #include <fmt/core.h>
 
@@ -11,6 +12,9 @@
 namespace {
 
 constexpr int MaxPan = 127;
+constexpr int MaxEcho = 16;
+constexpr int SlowestTempo = 32;
+constexpr int FastestTempo = 255;
 
 struct Part {
     size_t instrument = 0;
@@ -27,7 +31,7 @@ void SetOption(Part& part, const std::string& name, const std::string& value)
     else if (name == "pan")
         part.pan = ParseInteger(value, -MaxPan, MaxPan);
     else if (name == "echo")
-        part.echo = ParseInteger(value, 1, 16);
+        part.echo = ParseInteger(value, 1, MaxEcho);
     else
         throw SourceError(fmt::format("a part has no '{}'", name));
 }
@@ -74,7 +78,7 @@ private:
         const auto equals = std::find(words.begin(), words.end(), "=");
         const std::span<const std::string> head(words.begin(), equals);
         if (words.front() == "tempo")
-            song.beatsPerMinute = ParseInteger(words.back(), 32, 255);
+            song.beatsPerMinute = ParseInteger(words.back(), SlowestTempo, FastestTempo);
         else if (equals != words.end() && head.size() == 1)
             phrases[head.front()] = ParsePhrase({equals + 1, words.end()}, phrases);
         else if (equals != words.end() && words.front() == "play" && head.size() % 2 == 0)

@@ -1,4 +1,6 @@
-#include "tools/makedata/phrase.h"
+#include "tools/makedata/sounds/phrase.h"
+
+#include "tools/makedata/source.h"
 
 #include <fmt/core.h>
 
@@ -8,6 +10,8 @@ namespace {
 
 constexpr size_t StepsPerBar = 16;
 constexpr int MaxCount = 1024;
+constexpr int Octave = 12;  // in semitones
+constexpr int MaxShift = 4 * Octave;
 
 // Cuts "<mark><number>" off the end of a word.
 int TakeCount(std::string_view& word, char mark)
@@ -24,12 +28,13 @@ int ParseNote(std::string_view name)
 {
     constexpr std::string_view Scale = "C D EF G A B";
     constexpr int MiddleOctave = 4;
+    constexpr int HighestOctave = 7;
 
     if (name.size() < 2 || Scale.find(name[0]) == std::string_view::npos)
         throw SourceError(fmt::format("'{}' is not a note", name));
     const int accidental = name[1] == '#' ? 1 : name[1] == 'b' ? -1 : 0;
-    const int octave = ParseInteger(name.substr(accidental == 0 ? 1 : 2), 0, 7);
-    return (octave - MiddleOctave) * 12 + static_cast<int>(Scale.find(name[0])) + accidental;
+    const int octave = ParseInteger(name.substr(accidental == 0 ? 1 : 2), 0, HighestOctave);
+    return (octave - MiddleOctave) * Octave + static_cast<int>(Scale.find(name[0])) + accidental;
 }
 
 Step ParseChord(std::string_view word)
@@ -62,7 +67,7 @@ Phrase Recall(std::string_view word, const NamedPhrases& named)
     if (found == named.end())
         throw SourceError(fmt::format("no phrase is called '{}'", word.substr(0, sign)));
 
-    const int semitones = sign == std::string_view::npos ? 0 : ParseInteger(word.substr(sign), -48, 48);
+    const int semitones = sign == std::string_view::npos ? 0 : ParseInteger(word.substr(sign), -MaxShift, MaxShift);
     Phrase phrase = found->second;
     for (Step& step : phrase) {
         for (int& note : step.notes)

@@ -1,6 +1,6 @@
 #include "bench/figure.h"
 #include "plugins/script/clexec.h"
-#include "tests/support/script_fixture.h"
+#include "tests/support/script_files.h"
 #include "tests/support/test_device.h"
 
 #include <benchmark/benchmark.h>

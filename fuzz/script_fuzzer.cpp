@@ -3,17 +3,12 @@
 #include "game/script_api.h"
 #include "plugins/script/clexec.h"
 #include "plugins/script/module.h"
+#include "tests/support/default_data.h"
 #include "tests/support/test_device.h"
 
 namespace {
 
-constexpr std::string_view Mission = R"(
-[$$Templates]
-File = "config/common.def"
-File = "config/fighters.def"
-File = "config/players.def"
-File = "config/capitals.def"
-File = "config/objects.def"
+constexpr std::string_view Settings = R"(
 [$$Settings]
 Script = "script.bin"
 SelectableShips = "Player_Merlin"
@@ -38,7 +33,7 @@ void CallEveryFunction(const CModule& module, SKScene& scene)
 void Exercise(Input input)
 {
     Device().WriteFile("script.bin", input);
-    Device().WriteFile("mission.def", Mission);
+    Device().WriteFile("mission.def", std::string(DefaultTemplates).append(Settings));
 
     // Most inputs end here, before the templates have cost any time.
     VMachine reader;

@@ -11,10 +11,10 @@
 #include "tests/support/default_data.h"
 
 #include <gtest/gtest.h>
+#include <minizip/unzip.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <minizip/unzip.h>
 
 namespace {
 
@@ -67,7 +67,9 @@ protected:
     template <typename Check>
     void ForEach(std::string_view beginning, std::string_view ending, Check check)
     {
-        for (const std::string& name : Entries(beginning, ending)) {
+        const std::vector<std::string> names = Entries(beginning, ending);
+        EXPECT_FALSE(names.empty()) << beginning << "*" << ending;
+        for (const std::string& name : names) {
             SCOPED_TRACE(name);
             EXPECT_NO_THROW(check(name));
         }
@@ -78,7 +80,6 @@ protected:
 
 TEST_F(Archive, PicturesAndFontsLoad)
 {
-    ASSERT_FALSE(Entries("", ".bmp").empty());
     ForEach("", ".bmp", [](const std::string& name) { EXPECT_TRUE(g_ImageCache->Get(StrToWStr(name), 0)); });
     ForEach("fonts/", ".fnt", [](const std::string& name) {
         EXPECT_TRUE(CFont().Load(StrToWStr(std::filesystem::path(name).stem().string())));
@@ -127,9 +128,11 @@ TEST_F(Archive, ScriptsLinkToTheHostFunctions)
 
 TEST_F(Archive, EveryPageOfAPageFileDraws)
 {
-    ForEach("", ".def", [](const std::string& name) {
+    int32_t pageFiles = 0;
+    ForEach("", ".def", [&](const std::string& name) {
         if (ToUpper(TextOf(name)).find("<PAGE") == std::string::npos)
             return;
+        ++pageFiles;
         CSpriteLayer layer;
         CUIPageSet pages(layer, StrToWStr(name));
         ASSERT_TRUE(pages.GetPage(0));
@@ -138,6 +141,7 @@ TEST_F(Archive, EveryPageOfAPageFileDraws)
             pages.Draw();
         }
     });
+    EXPECT_GT(pageFiles, 0);
 }
 
 TEST_F(Archive, HoldsEveryFileThatTheDataName)

@@ -2,17 +2,13 @@
 #include "objects/property.h"
 #include "tests/data/showroom.h"
 #include "tests/support/snapshot.h"
+#include "tests/support/units.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 namespace {
-
-Vec3L Ahead(double distance, double right = 0)
-{
-    return {ToFixed(right), 0, ToFixed(distance)};
-}
 
 // Ticks until the object has left the scene; false if it is still there after the limit.
 bool Vanishes(Showroom& room, const ObjectHandle& object, int32_t limit)
@@ -104,7 +100,7 @@ TEST(Fleet, EveryMissileOfTheWeaponFileHurtsACapitalShip)
     ASSERT_TRUE(room.mission.DefaultLaser);
     for (const std::string_view weapon : {"Rockets", "Seekers", "Torpedoes"}) {
         room.Spawn(room.mission.FindWeapon(weapon)->Template, {});
-        SKObject& target = room.Spawn("Enemy_Galleon", Ahead(20));
+        SKObject& target = room.Spawn("Enemy_Galleon", Place(0, 0, 20));
         target.ShieldCharge = 0;
         room.Tick(100);
         EXPECT_LT(target.Shield, target.MaxShield) << weapon;
@@ -117,7 +113,7 @@ TEST(Fleet, ArmedShipsBringDownAnUnarmedOne)
     for (const std::string_view hunter : {"Enemy_Sloop", "Enemy_Frigate", "Enemy_Wasp", "Enemy_Galleon", "Mine_Gun"}) {
         Showroom room;
         room.Spawn(hunter, {});
-        SKObject& prey = room.Spawn("Ally_Shuttle", Ahead(18, 3));
+        SKObject& prey = room.Spawn("Ally_Shuttle", Place(3, 0, 18));
         prey.Speed = 0;
         EXPECT_TRUE(Vanishes(room, &prey, 5000)) << hunter;
     }

@@ -1,12 +1,11 @@
 #include "game/campaign.h"
 #include "objects/player.h"
+#include "tests/support/default_data.h"
 #include "tests/support/test_game.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-constexpr int32_t MissionCount = 16;
 
 // Starts missions without going through the menus. They are numbered from 1.
 class Missions : public testing::Test, public TestGame {
@@ -23,7 +22,7 @@ protected:
     void WaitForResult(uint64_t ticks)
     {
         constexpr int32_t Stride = 50;
-        for (uint64_t passed = 0; passed < ticks && IsInBattle() && !Battle().GetShownMenu(); passed += Stride)
+        for (uint64_t passed = 0; passed < ticks && IsFlying(); passed += Stride)
             Stall(Stride * Battle().GetUpdatePeriod());
     }
 };
@@ -39,13 +38,14 @@ TEST_P(LeftAlone, MissionStaysOpenOrIsLost)
     ASSERT_TRUE(IsInBattle()) << host.dialogs.debugOutput;
     EXPECT_EQ(Pilot().Progress, GetParam() - 1);
     EXPECT_NE(Scene().ScriptResult, MissionResult::Success);
-    if (Battle().GetShownMenu())
+    if (IsMenuShown())
         EXPECT_EQ(Pilot().ShipsLost + Pilot().Status2Count, 1);
     else
         EXPECT_GT(Scene().TickCount, FiveMinutes * 9 / 10);
 }
 
-INSTANTIATE_TEST_SUITE_P(Campaign, LeftAlone, testing::Range(1, MissionCount + 1), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Campaign, LeftAlone, testing::Range(1, DefaultMissionCount + 1),
+                         testing::PrintToStringParamName());
 
 TEST_F(Missions, AreFailedWithTheShipThatHadToSurvive)
 {

@@ -1,5 +1,6 @@
 #include "game/campaign.h"
 #include "tests/support/auto_pilot.h"
+#include "tests/support/default_data.h"
 #include "tests/support/menu_player.h"
 #include "tests/support/snapshot.h"
 
@@ -10,7 +11,6 @@
 
 namespace {
 
-constexpr int32_t MissionCount = 16;
 constexpr int32_t MostAttempts = 4;
 constexpr uint64_t LongestFlight = 30'000;  // ticks; survival takes about a third of that
 constexpr uint64_t SnapshotTicks = 60 * AutoPilot::ReactionTicks;
@@ -22,8 +22,6 @@ protected:
         StartGame();
         CreatePilot(1, "ROBOT", Difficulty::Easy);
     }
-
-    bool IsFlying() const { return IsInBattle() && !Battle().GetShownMenu(); }
 
     // Up to the result page.
     void FlyMission(const std::string& name)
@@ -47,18 +45,12 @@ protected:
             ASSERT_NO_FATAL_FAILURE(FlyMission(name));
         }
     }
-
-    static SKPilot SavedPilot()
-    {
-        const SavedState saved = ReadSettingsFile();
-        return saved.Pilots.At(saved.ActPilot);
-    }
 };
 
 TEST_F(Playthrough, NewPilotWinsTheCampaignInAllTenShips)
 {
     std::set<std::string> shipsFlown;
-    for (int32_t number = 1; number <= MissionCount; ++number) {
+    for (int32_t number = 1; number <= DefaultMissionCount; ++number) {
         const std::string name = fmt::format("mission_{:02}", number);
         SCOPED_TRACE(name);
         ASSERT_NO_FATAL_FAILURE(ChooseNextMission());
@@ -70,7 +62,7 @@ TEST_F(Playthrough, NewPilotWinsTheCampaignInAllTenShips)
         FollowBattleLink(u"*CONTINUE");
     }
 
-    EXPECT_EQ(App().Campaign->GetMissions().Count(), MissionCount);
+    EXPECT_EQ(App().Campaign->GetMissions().Count(), DefaultMissionCount);
     EXPECT_EQ(SavedPilot().Name, "ROBOT");
     EXPECT_EQ(shipsFlown.size(), 10u);
 }

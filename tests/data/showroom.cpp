@@ -6,12 +6,9 @@
 
 namespace {
 
-constexpr std::string_view TemplateFiles[] = {"config/common.def", "config/fighters.def", "config/players.def",
-                                              "config/capitals.def", "config/objects.def"};
-
 constexpr std::string_view Settings = R"(
 [$$Settings]
-SelectableUnits = "Cannon", "EMP", "Rockets", "Seekers", "Torpedoes", "Smartbomb"
+SelectableUnits = "Cannon", "EMP", "Rockets", "Seekers", "Torpedoes", "SMARTBOMB"
 WeaponSystem = "config/weapons.def"
 Background = "config/backgrounds.def"
 )";
@@ -20,16 +17,13 @@ Background = "config/backgrounds.def"
 
 Showroom::Showroom()
 {
-    std::string definition = std::string(Settings) + "[$$Templates]\n";
-    for (const std::string_view file : TemplateFiles) {
-        definition += "File = \"" + std::string(file) + "\"\n";
-        templateSections.LoadA(file);
-    }
-    device.WriteFile("showroom.def", definition);
+    device.WriteFile("showroom.def", std::string(DefaultTemplates).append(Settings));
     mission.Load(u"showroom.def");
     mission.LoadSettings();
     mission.LoadTemplates();
     mission.SetScene(scene);
+    for (const DefInstance& line : mission.GetDefinition().FindSection("$$Templates")->instances)
+        templateSections.LoadA(line.keys.At(0).values.At(0).text);
 
     scene.AdoptCamera(std::make_unique<G3DCamera>(Rect{0, 0, ScreenWidth, ViewHeight}, 256));
     scene.SetLighting(true);

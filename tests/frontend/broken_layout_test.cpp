@@ -1,31 +1,15 @@
-#include "engine/base/strings.h"
-#include "engine/files/file_system.h"
-#include "tests/support/default_data.h"
+#include "tests/frontend/broken_layout.h"
 #include "tests/support/test_menu.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// The default layout with one value in place of all of its own.
-std::string LayoutOf(std::string_view value)
-{
-    const DefaultDataDevice device;
-    const auto file = g_FileSystem->LoadFile(u"ui/menu_layout.ini");
-    std::string layout;
-    for (const std::string_view line : SplitAt(file->Text(), '\n')) {
-        const size_t equals = line.find('=');
-        layout += line.substr(0, equals);
-        layout += equals == std::string_view::npos ? "\n" : "= " + std::string(value) + "\n";
-    }
-    return layout;
-}
-
 class BrokenLayout : public testing::TestWithParam<const char*> {};
 
 TEST_P(BrokenLayout, LeavesThePagesWorking)
 {
-    const std::string layout = LayoutOf(GetParam());
+    const std::string layout = LayoutFilledWith(GetParam());
     TestMenu game;
     game.WriteFile("ui/menu_layout.ini", layout);
     game.OpenMainPage();

@@ -1,7 +1,7 @@
 #include "frontend/widgets/layout_section.h"
 #include "game/mission.h"
 #include "tests/support/menu_player.h"
-#include "tests/support/script_fixture.h"
+#include "tests/support/script_files.h"
 
 #include <fmt/core.h>
 #include <gtest/gtest.h>
@@ -14,18 +14,17 @@ using Means = MenuPlayer::Means;
 void WriteShortMissions(const MenuPlayer& game)
 {
     constexpr std::string_view Script = R"(
-        extern void RegisterTimeEvent(long ticks, string callback);
         long End() {{ return {}; }}
         void Init() {{ RegisterTimeEvent(5, End); }}
         long Done_GetStatus(long failed) {{ return failed; }})";
-    WriteScript(game, "missions/skerrowpack/01_first_flight.bin", fmt::format(Script, 1));
-    WriteScript(game, "missions/skerrowpack/scenes/freegame/free_m1.bin", fmt::format(Script, 2));
+    WriteMissionScript(game, "missions/skerrowpack/01_first_flight.bin", fmt::format(Script, 1));
+    WriteMissionScript(game, "missions/skerrowpack/scenes/freegame/free_m1.bin", fmt::format(Script, 2));
 }
 
 void FlyToTheResultAndContinue(MenuPlayer& game, int32_t shipRow = 0)
 {
     ASSERT_NO_FATAL_FAILURE(game.LaunchShip(shipRow));
-    ASSERT_TRUE(game.SkipUntil([&] { return game.Battle().GetShownMenu() != nullptr; }, 1000));
+    ASSERT_TRUE(game.SkipToResults(1000));
     game.FollowBattleLink(u"*CONTINUE");
 }
 

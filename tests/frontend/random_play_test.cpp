@@ -1,9 +1,8 @@
 #include "engine/base/memory.h"
 #include "engine/base/random.h"
-#include "engine/base/strings.h"
-#include "engine/files/file_system.h"
 #include "objects/player.h"
-#include "tests/support/default_data.h"
+#include "tests/frontend/broken_layout.h"
+#include "tests/support/cockpit_buttons.h"
 #include "tests/support/test_menu.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +13,6 @@ namespace {
 
 constexpr int32_t Keys[] = {KeyUp,      KeyDown,    KeyDown,    KeyDown,    KeyLeft,    KeyRight, KeyEnter,  KeyEnter,
                             KeyButton1, KeyButton2, KeyButton3, KeyButton4, KeyButton5, KeySpace, KeyEscape, 'Q'};
-constexpr Point PauseButton{425, 20};
 
 // The keys that lead from the main page to a place. Launch stands for the battle.
 struct Way {
@@ -151,21 +149,9 @@ TEST_P(RandomPlay, EndsInNoFailureAndNoLeak)
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlay, testing::Values(1, 2, 3));
 
-std::string LayoutOfZeros()
-{
-    DefaultDataDevice device;
-    const auto file = g_FileSystem->LoadFile(u"ui/menu_layout.ini");
-    std::string zeros;
-    for (const std::string_view line : SplitAt(file->Text(), '\n')) {
-        const size_t equals = line.find('=');
-        zeros += std::string(line.substr(0, equals)) + (equals != line.npos ? "=0\n" : "\n");
-    }
-    return zeros;
-}
-
 TEST(RandomPlayOnABrokenLayout, EndsInNoFailureAndNoLeak)
 {
-    for (const std::string& layout : {LayoutOfZeros(), std::string("[NOTHING]\n")}) {
+    for (const std::string& layout : {LayoutFilledWith("0"), std::string("[NOTHING]\n")}) {
         TestMenu game;
         game.WriteFile("ui/menu_layout.ini", layout);
         RandomPlayer player(game, 4);

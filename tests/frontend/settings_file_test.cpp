@@ -1,5 +1,4 @@
 #include "frontend/settings_file.h"
-
 #include "tests/support/test_device.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,5 @@
-#include "game/campaign.h"
-
 #include "engine/base/fatal.h"
+#include "game/campaign.h"
 #include "tests/support/picture_files.h"
 #include "tests/support/test_device.h"
 

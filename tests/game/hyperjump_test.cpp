@@ -8,8 +8,6 @@
 
 namespace {
 
-using Lines = std::vector<std::string>;
-
 TEST(HyperJump, IsGrantedOnlyWhenEnabledAndFlaggedOrElseForced)
 {
     TestWorld world({.script = R"(

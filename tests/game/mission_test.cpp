@@ -1,5 +1,4 @@
 #include "game/mission.h"
-
 #include "objects/asteroid.h"
 #include "objects/capital_ship.h"
 #include "objects/mine.h"
@@ -109,7 +108,7 @@ TEST(Mission, StartsAgainWithFreshGlobalsFromWhatItLoadedTheFirstTime)
     world.device.WriteFile("stock.def", "[Nothing]");
     world.Restart();
 
-    EXPECT_EQ(world.TakeLog(), (std::vector<std::string>{"1", "1"}));
+    EXPECT_EQ(world.TakeLog(), (Lines{"1", "1"}));
     EXPECT_NE(world.scene->Player, nullptr);
 }
 

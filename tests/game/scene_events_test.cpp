@@ -5,8 +5,6 @@
 
 namespace {
 
-using Lines = std::vector<std::string>;
-
 void Hit(SKObject& object, int32_t damage, HitKind kind)
 {
     object.OnEvent(ObjectMessage::LaserHit({damage, kind}));

@@ -1,5 +1,4 @@
 #include "game/scene.h"
-
 #include "objects/player.h"
 #include "tests/support/test_world.h"
 
@@ -98,7 +97,7 @@ TEST(Scene, DestroysAGroupAtOnceWithoutEventsOrInItsOwnTimeWithThem)
     world.scene->CallScript("Slowly");
     world.Tick();
     EXPECT_TRUE(slow.Exploding);
-    EXPECT_EQ(world.TakeLog(), std::vector<std::string>{"Slow 1"});
+    EXPECT_EQ(world.TakeLog(), Lines{"Slow 1"});
 }
 
 TEST(Scene, DestroyingThePlayersGroupLosesTheMission)

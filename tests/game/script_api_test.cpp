@@ -1,6 +1,5 @@
-#include "game/script_api.h"
-
 #include "engine/base/random.h"
+#include "game/script_api.h"
 #include "game/weapon_record.h"
 #include "objects/player.h"
 #include "tests/support/test_world.h"
@@ -9,8 +8,6 @@
 
 // The functions that register events, write messages or jump are tested with those subjects.
 namespace {
-
-using Lines = std::vector<std::string>;
 
 // A world whose script runs these statements when its function "Run" is called.
 WorldSetup Running(const std::string& statements)

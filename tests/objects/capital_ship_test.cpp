@@ -1,6 +1,5 @@
 #include "objects/capital_ship.h"
-
-#include "tests/objects/ship_helpers.h"
+#include "tests/objects/ships.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +11,6 @@ SKCapitalShip& SpawnCruiser(TestWorld& world)
     TestWorld::Configure(cruiser, "EnemyGroup = \"Blue\"\nFireRate = 20\nGunNum = 4\nGunSeed = 1");
     return cruiser;
 }
-
-}  // namespace
 
 TEST(CapitalShip, TurretsHitATargetThatCrossesInFront)
 {
@@ -80,3 +77,5 @@ TEST(CapitalShip, SpinsByItsRotation)
     world.Tick(16);
     EXPECT_NEAR(InUnits(cruiser.Forward().x), 1, 0.001);
 }
+
+}  // namespace

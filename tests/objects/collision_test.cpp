@@ -30,56 +30,56 @@ TEST_F(Collision, SpheresTouchAtHalfTheSumOfTheirRadii)
 {
     SKObject& ball = AddBall(world, {});
     ball.Radius = ToFixed(3);
-    EXPECT_TRUE(CollideSpheres(ball, AddBall(world, At(0, 1.9, 0)), ToFixed(10)));
-    EXPECT_FALSE(CollideSpheres(ball, AddBall(world, At(0, 2.1, 0)), ToFixed(10)));
+    EXPECT_TRUE(CollideSpheres(ball, AddBall(world, Place(0, 1.9, 0)), ToFixed(10)));
+    EXPECT_FALSE(CollideSpheres(ball, AddBall(world, Place(0, 2.1, 0)), ToFixed(10)));
 }
 
 TEST_F(Collision, ASphereTouchesAMeshAtACornerOrOnAFaceWithANearCorner)
 {
-    SKObject& block = AddBlock(world, At(10, 0, 0));
+    SKObject& block = AddBlock(world, Place(10, 0, 0));
     const Fixed radius = ToFixed(0.5);
-    EXPECT_TRUE(CollideSphereMesh(block, At(12.2, 2.2, 2.2), radius));
-    EXPECT_FALSE(CollideSphereMesh(block, At(12.4, 2.4, 2.4), radius));
-    EXPECT_TRUE(CollideSphereMesh(block, At(10.5, -1, -2.4), radius));
-    EXPECT_FALSE(CollideSphereMesh(block, At(10.5, -1, -2.6), radius));
+    EXPECT_TRUE(CollideSphereMesh(block, Place(12.2, 2.2, 2.2), radius));
+    EXPECT_FALSE(CollideSphereMesh(block, Place(12.4, 2.4, 2.4), radius));
+    EXPECT_TRUE(CollideSphereMesh(block, Place(10.5, -1, -2.4), radius));
+    EXPECT_FALSE(CollideSphereMesh(block, Place(10.5, -1, -2.6), radius));
 
     block.Yaw(QuarterTurn / 2);
-    EXPECT_TRUE(CollideSphereMesh(block, At(11.6, 1.6, 0), radius));
-    EXPECT_FALSE(CollideSphereMesh(block, At(12, 2, 0), radius));
+    EXPECT_TRUE(CollideSphereMesh(block, Place(11.6, 1.6, 0), radius));
+    EXPECT_FALSE(CollideSphereMesh(block, Place(12, 2, 0), radius));
 
     block.MaxFaceSize = ToFixed(4);
-    EXPECT_FALSE(CollideSphereMesh(block, At(11.6, 1.6, 0), radius));
+    EXPECT_FALSE(CollideSphereMesh(block, Place(11.6, 1.6, 0), radius));
 }
 
 TEST_F(Collision, ARayEntersASphereThatIsAheadAndWithinItsLength)
 {
-    const SKObject& ball = AddBall(world, At(0, 0, 10));
+    const SKObject& ball = AddBall(world, Place(0, 0, 10));
     const auto cast = [&](const Vec3L& from) { return RaySphereHit(ball, from, {0, 0, FixedOne}, ToFixed(3)); };
-    EXPECT_TRUE(IsNear(cast(At(0.6, 0, 8)).value(), 0.6, 0, -0.8));
-    EXPECT_FALSE(cast(At(1.1, 0, 8)));
-    EXPECT_FALSE(cast(At(0, 0, 6.9)));
-    EXPECT_FALSE(cast(At(0, 0, 10.1)));
+    EXPECT_TRUE(IsNear(cast(Place(0.6, 0, 8)).value(), 0.6, 0, -0.8));
+    EXPECT_FALSE(cast(Place(1.1, 0, 8)));
+    EXPECT_FALSE(cast(Place(0, 0, 6.9)));
+    EXPECT_FALSE(cast(Place(0, 0, 10.1)));
 }
 
 TEST_F(Collision, ASegmentHitsTheNearestFaceThatItCrossesOrGrazes)
 {
     SKObject& block = AddBlock(world, {});
     const auto cast = [&](const Vec3L& from, const Vec3L& to) { return SegmentMeshHit(block, from, to, ToFixed(3)); };
-    EXPECT_TRUE(IsNear(cast(At(1, 0, 3), At(1, 0, -3)).value(), 1, 0, 2));
-    EXPECT_TRUE(IsNear(cast(At(1, 0, -3), At(1, 0, 3)).value(), 1, 0, -2));
-    EXPECT_TRUE(cast(At(2.2, 0, -3), At(2.2, 0, -1)));
-    EXPECT_FALSE(cast(At(2.45, 0, -3), At(2.45, 0, -1)));
-    EXPECT_FALSE(cast(At(0, 0, -4), At(0, 0, -2.1)));
+    EXPECT_TRUE(IsNear(cast(Place(1, 0, 3), Place(1, 0, -3)).value(), 1, 0, 2));
+    EXPECT_TRUE(IsNear(cast(Place(1, 0, -3), Place(1, 0, 3)).value(), 1, 0, -2));
+    EXPECT_TRUE(cast(Place(2.2, 0, -3), Place(2.2, 0, -1)));
+    EXPECT_FALSE(cast(Place(2.45, 0, -3), Place(2.45, 0, -1)));
+    EXPECT_FALSE(cast(Place(0, 0, -4), Place(0, 0, -2.1)));
 
     block.CollisionModel = -1;
-    EXPECT_FALSE(cast(At(1, 0, 3), At(1, 0, -3)));
-    EXPECT_FALSE(CollideSphereMesh(block, At(2, 2, 2), FixedOne));
+    EXPECT_FALSE(cast(Place(1, 0, 3), Place(1, 0, -3)));
+    EXPECT_FALSE(CollideSphereMesh(block, Place(2, 2, 2), FixedOne));
 }
 
 TEST_F(Collision, APairTradesDamageOnce)
 {
     SKObject& first = AddBall(world, {}, "Hull = 60");
-    SKObject& second = AddBall(world, At(0.5, 0, 0), "CollisionDamage = 7");
+    SKObject& second = AddBall(world, Place(0.5, 0, 0), "CollisionDamage = 7");
     Pass();
     EXPECT_EQ(std::tuple(first.Hull, second.Hull), std::tuple(53, 70));
 }
@@ -108,7 +108,7 @@ TEST_F(Collision, AShipIsPushedAwayFromWhereAnObstacleWillBe)
 {
     Witness& ship = AddBall<Witness>(world, {});
     ship.AvoidsCollisions = true;
-    SKObject& obstacle = AddBall(world, At(0, 0, 4));
+    SKObject& obstacle = AddBall(world, Place(0, 0, 4));
     Pass();
 
     // In 15 ticks it will be 1.5 away, which is 0.5 inside the two radii.
@@ -128,11 +128,11 @@ TEST_F(Collision, AShipIsPushedAwayFromWhereAnObstacleWillBe)
 
 TEST_F(Collision, EachPairMeetsOnceWhateverTheCallbacksCreateOrDelete)
 {
-    SKObject& last = AddBall(world, At(40, 0, 0));
-    AddBall(world, At(40, 0, 0));
-    AddBall(world, At(20, 0, 0));
-    Witness& spawner = AddBall<Witness>(world, At(20, 0, 0));
-    spawner.whenAttacked = [&] { AddBall(world, At(60, 0, 0)); };
+    SKObject& last = AddBall(world, Place(40, 0, 0));
+    AddBall(world, Place(40, 0, 0));
+    AddBall(world, Place(20, 0, 0));
+    Witness& spawner = AddBall<Witness>(world, Place(20, 0, 0));
+    spawner.whenAttacked = [&] { AddBall(world, Place(60, 0, 0)); };
     SKObject& doomed = AddBall(world, {});
     Witness& killer = AddBall<Witness>(world, {});
     killer.whenAttacked = [&] { world.scene->DeleteObject(doomed); };
@@ -145,7 +145,7 @@ TEST_F(Collision, EachPairMeetsOnceWhateverTheCallbacksCreateOrDelete)
 TEST(PlayerCollision, TakesAPickupThatOthersFlyThrough)
 {
     TestWorld world;
-    SKObject& bystander = AddBall(world, At(0, 0, 20));
+    SKObject& bystander = AddBall(world, Place(0, 0, 20));
     const ObjectHandle passed = &world.Spawn("Heal", "", 0, 0, 20);
     const ObjectHandle taken = &world.Spawn("Heal");
     world.Player().Shield = 0;
@@ -159,7 +159,7 @@ TEST(PlayerCollision, TakesAPickupThatOthersFlyThrough)
 TEST(PlayerCollision, ItsRocketBurstsOnAnAllyWithoutHarmOrOffence)
 {
     TestWorld world;
-    Witness& ally = AddBall<Witness>(world, At(0, 0, 20), "PlayerCanShootMe = 0");
+    Witness& ally = AddBall<Witness>(world, Place(0, 0, 20), "PlayerCanShootMe = 0");
     ally.whenAttacked = [] { ADD_FAILURE(); };
     SKObject& rocket = world.Spawn("Rocket", "", 0, 0, 20);
     rocket.Owner = &world.Player();

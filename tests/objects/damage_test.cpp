@@ -20,7 +20,7 @@ TEST(Damage, OverflowsFromTheShieldIntoHullOrSystem)
     for (const auto& c : cases) {
         TestWorld world;
         SKObject& other = AddBall(world, {});
-        SKObject& ball = AddBall(world, At(0, 0, 3), "Shield = 10\nHull = 50\nSystem = 10\nSpeed = _1");
+        SKObject& ball = AddBall(world, Place(0, 0, 3), "Shield = 10\nHull = 50\nSystem = 10\nSpeed = _1");
         const Impact impact{c.power, c.kind};
         ball.OnEvent(c.collision ? ObjectMessage::Collision(impact, other) : ObjectMessage::LaserHit(impact));
 
@@ -47,13 +47,13 @@ TEST(Damage, TheProtectedFlashButTakeNoneAndTheInvulnerableDoNotEvenFlash)
     TestWorld world;
     const ObjectMessage hit = ObjectMessage::LaserHit({30}, {}, &world.Player());
 
-    SKObject& invulnerable = AddBall(world, At(0, 0, 3), "Invulnerable = 1");
+    SKObject& invulnerable = AddBall(world, Place(0, 0, 3), "Invulnerable = 1");
     invulnerable.OnEvent(hit);
     invulnerable.OnEvent(ObjectMessage::Collision({30}, world.Player()));
     EXPECT_EQ(invulnerable.Hull, 100);
     EXPECT_EQ(CountOf(world.scene->Effects), 0);
 
-    SKObject& ally = AddBall(world, At(0, 0, 3), "PlayerCanShootMe = 0");
+    SKObject& ally = AddBall(world, Place(0, 0, 3), "PlayerCanShootMe = 0");
     ally.OnEvent(hit);
     EXPECT_EQ(ally.Hull, 100);
     EXPECT_EQ(CountOf(world.scene->Effects), 1);
@@ -97,7 +97,7 @@ TEST(Damage, RammingByThePlayerDestroysAllButCapitalShips)
 TEST(Damage, TheShieldRechargesUpToItsMaximum)
 {
     TestWorld world;
-    SKObject& ball = AddBall(world, At(0, 0, 9), "MaxShield = 10\nShield = 3\nShieldCharge = 4");
+    SKObject& ball = AddBall(world, Place(0, 0, 9), "MaxShield = 10\nShield = 3\nShieldCharge = 4");
     world.Tick();
     EXPECT_EQ(ball.Shield, 7);
     world.Tick();
@@ -107,7 +107,7 @@ TEST(Damage, TheShieldRechargesUpToItsMaximum)
 TEST(Explosion, AShortOneHidesTheObjectAndLastsAsLongAsItsAnimation)
 {
     TestWorld world;
-    const ObjectHandle ball = &AddBall(world, At(0, 0, 3), "Hull = 0");
+    const ObjectHandle ball = &AddBall(world, Place(0, 0, 3), "Hull = 0");
     world.Tick();
     EXPECT_FALSE(ball.Get()->RenderObject);
     EXPECT_FALSE(ball.Get()->IsCollide);
@@ -124,7 +124,7 @@ TEST(Explosion, AShortOneHidesTheObjectAndLastsAsLongAsItsAnimation)
 TEST(Explosion, EndsAtOnceWithoutAModelOrAnAnimationToPlay)
 {
     TestWorld world;
-    const ObjectHandle still = &AddBall(world, At(0, 0, 9), "Hull = 0\nExplosionAnim = \"glow.spr\"");
+    const ObjectHandle still = &AddBall(world, Place(0, 0, 9), "Hull = 0\nExplosionAnim = \"glow.spr\"");
     SKObject& bare = world.scene->AddObject(std::make_unique<SKObject>(*world.scene));
     bare.OnEvent(ObjectMessage::LaserHit({1}));
     world.Tick(2);
@@ -140,7 +140,7 @@ TEST(Explosion, ALongOneScattersDebrisBeforeItsBlast)
     } cases[] = {{false, 26, 100, 130}, {true, 46, 180, 220}};
     for (const auto& c : cases) {
         TestWorld world;
-        SKObject& ship = AddBall(world, At(0, 0, 9), "IsLongExplosion = 1\nHull = 0");
+        SKObject& ship = AddBall(world, Place(0, 0, 9), "IsLongExplosion = 1\nHull = 0");
         ship.IsCapital = c.capital;
         ship.UpdateDamage();
 

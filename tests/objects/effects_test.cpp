@@ -1,14 +1,10 @@
 #include "objects/sprite_effect.h"
-
 #include "render3d/scene/camera.h"
 #include "tests/objects/plain_objects.h"
+#include "tests/support/frames.h"
 #include "tools/formats/bmp_writer.h"
 
 namespace {
-
-constexpr Pixel Red = 0xF800;
-constexpr Pixel Green = 0x07E0;
-constexpr Pixel Blue = 0x001F;
 
 // The camera is at the origin and looks along z; the centre of its view is (240, 256).
 class Effects : public testing::Test {
@@ -38,15 +34,7 @@ protected:
     // The smallest rectangle around all the pixels of a colour.
     Rect Covered(Pixel colour)
     {
-        const std::vector<Pixel>& frame = world.Render();
-        Rect box{ScreenWidth, ScreenHeight, 0, 0};
-        for (int32_t y = 0; y < ScreenHeight; ++y) {
-            for (int32_t x = 0; x < ScreenWidth; ++x) {
-                if (frame[y * ScreenWidth + x] == colour)
-                    box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1), y + 1};
-            }
-        }
-        return box.IsEmpty() ? Rect{} : box;
+        return AreaOf(world.Render(), ScreenWidth, [colour](Pixel pixel) { return pixel == colour; });
     }
 
     TestWorld world;
@@ -54,21 +42,21 @@ protected:
 
 TEST_F(Effects, AreDrawnHalfTheirSizeWideUnlessTooNearOrCovered)
 {
-    AddSquare(EffectAnchor::At(At(0, 0, 0.05)));
+    AddSquare(EffectAnchor::At(Place(0, 0, 0.05)));
     EXPECT_EQ(Covered(Red), Rect{});
 
-    AddSquare(EffectAnchor::At(At(1, 0, 8)));
+    AddSquare(EffectAnchor::At(Place(1, 0, 8)));
     const Rect square = Covered(Red);
     EXPECT_NEAR(square.Width(), 32, 1);
     EXPECT_NEAR(square.left, 240 + 64 - 16, 1);
 
-    AddBall(world, At(0.5, 0, 4));
+    AddBall(world, Place(0.5, 0, 4));
     EXPECT_EQ(Covered(Red), Rect{});
 }
 
 TEST_F(Effects, StayInTheViewportAndFollowItsChange)
 {
-    AddSquare(EffectAnchor::At(At(0, 4, 8)));
+    AddSquare(EffectAnchor::At(Place(0, 4, 8)));
     EXPECT_EQ(Covered(Red).bottom, 512);
 
     world.scene->GetCamera()->Viewport.bottom = ScreenHeight;
@@ -78,7 +66,7 @@ TEST_F(Effects, StayInTheViewportAndFollowItsChange)
 
 TEST_F(Effects, StayInTheFrameWhenTheViewportDoesNot)
 {
-    AddSquare(EffectAnchor::At(At(0, 6, 8)));
+    AddSquare(EffectAnchor::At(Place(0, 6, 8)));
     world.scene->GetCamera()->Viewport.bottom = 2 * ScreenHeight;
     world.scene->ResetObjects();
     EXPECT_EQ(Covered(Red).bottom, ScreenHeight);
@@ -86,8 +74,8 @@ TEST_F(Effects, StayInTheFrameWhenTheViewportDoesNot)
 
 TEST_F(Effects, RideOnTheirParentUntilItLeavesTheWorld)
 {
-    SKObject& exploding = AddBall(world, At(0, 0, 20), "IsLongExplosion = 1");
-    SKObject& deleted = AddBall(world, At(5, 0, 20));
+    SKObject& exploding = AddBall(world, Place(0, 0, 20), "IsLongExplosion = 1");
+    SKObject& deleted = AddBall(world, Place(5, 0, 20));
     AddSquare(EffectAnchor::On(exploding));
     AddSquare(EffectAnchor::On(deleted, {0, 0, FixedOne}));
     deleted.Pitch(QuarterTurn);
@@ -130,7 +118,7 @@ BlinkAnim = "red.spr", "green.spr", "blue.spr")");
         Pixel colour;
     } cases[] = {{12.8, Red}, {16, Green}, {25.6, Green}, {32, Blue}};
     for (const auto& c : cases) {
-        ship.Position = At(0, 0, c.depth);
+        ship.Position = Place(0, 0, c.depth);
         EXPECT_NEAR(Covered(c.colour).Width(), 512 / c.depth, 1) << c.depth;
     }
 
@@ -142,7 +130,7 @@ BlinkAnim = "red.spr", "green.spr", "blue.spr")");
 
 TEST_F(Effects, ATrailFollowsAnEngineThatRuns)
 {
-    SKObject& ship = AddBall(world, At(0, 0, 8), R"(BurstNum = 1
+    SKObject& ship = AddBall(world, Place(0, 0, 8), R"(BurstNum = 1
 BurstRadius = _1
 BurstPos1 = _0, _0, _-2
 BurstAnim = "red.spr", "red2.spr", "red4.spr")");
@@ -163,16 +151,16 @@ BurstAnim = "red.spr", "red2.spr", "red4.spr")");
 TEST_F(Effects, BracketsMarkAnObjectAheadThatIsNotTheTarget)
 {
     constexpr Pixel DimRed = 0x7800;
-    SKObject& ship = AddBall(world, At(0, 0, 300), "RadarColor = #F800");
+    SKObject& ship = AddBall(world, Place(0, 0, 300), "RadarColor = #F800");
     EXPECT_EQ(Covered(DimRed), (Rect{240 - 4, 256 - 4, 240 + 5, 256 + 5}));
     EXPECT_EQ(std::ranges::count(world.Render(), DimRed), 4 * 5);
 
-    for (const Vec3L& unmarked : {At(0, 0, -300), At(200, 0, 300)}) {
+    for (const Vec3L& unmarked : {Place(0, 0, -300), Place(200, 0, 300)}) {
         ship.Position = unmarked;
         EXPECT_EQ(Covered(DimRed), Rect{});
     }
 
-    ship.Position = At(0, 0, 300);
+    ship.Position = Place(0, 0, 300);
     world.Player().SetTarget(&ship);
     EXPECT_EQ(Covered(DimRed), Rect{});
 }

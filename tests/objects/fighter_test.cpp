@@ -1,11 +1,10 @@
 #include "objects/fighter.h"
-
 #include "objects/laser_bolt.h"
-#include "tests/objects/ship_helpers.h"
+#include "tests/objects/ships.h"
 
 #include <gtest/gtest.h>
 
-using Lines = std::vector<std::string>;
+namespace {
 
 TEST(Fighter, TwoWingsFindEachOtherAndFightItOut)
 {
@@ -302,3 +301,5 @@ TEST_P(ShipOrders, TurnsAndJumpsOutEvenIfItsTargetDiesMeanwhile)
     EXPECT_EQ(handle.Get(), nullptr);
     EXPECT_EQ(world.TakeLog(), Lines{"jumped"});
 }
+
+}  // namespace

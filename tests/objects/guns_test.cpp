@@ -10,7 +10,8 @@ std::string Volley(SKObject& ship)
     ship.FireCooldown = 0;
     ship.FireVolley({}, nullptr);
 
-    const Vec3L muzzles[] = {At(0.25, 0.125, 0), At(-0.25, 0.125, 0), At(0.25, -0.125, 0), At(-0.25, -0.125, 0)};
+    const Vec3L muzzles[] = {Place(0.25, 0.125, 0), Place(-0.25, 0.125, 0), Place(0.25, -0.125, 0),
+                             Place(-0.25, -0.125, 0)};
     std::string guns;
     for (const G3DObject& bolt : ship.Scene.GetListed())
         guns.insert(0, std::to_string(std::ranges::find(muzzles, bolt.Position) - muzzles));
@@ -50,7 +51,7 @@ TEST(Guns, TakeTurnsByFireMode)
 TEST(Guns, CoolDownBetweenVolleys)
 {
     TestWorld world;
-    SKObject& ship = AddBall(world, At(0, 0, 3), "GunNum = 4\nFireMode = 2\nFireRate = 3");
+    SKObject& ship = AddBall(world, Place(0, 0, 3), "GunNum = 4\nFireMode = 2\nFireRate = 3");
     for (const int32_t bolts : {2, 0, 0, 2}) {
         EXPECT_EQ(ship.FireVolley(u"laser.wav", nullptr), bolts);
         world.Tick();
@@ -67,11 +68,11 @@ TEST(Guns, ThePlayerAimsAtAnEnemyInRangeAndNearTheNose)
         TargetKind kind;
         bool inCrosshair, assisted;
     } cases[] = {
-        {Difficulty::Easy, At(5, 0, 20), TargetKind::Enemy, true, true},
-        {Difficulty::Normal, At(5, 0, 20), TargetKind::Enemy, true, false},
-        {Difficulty::Easy, At(7, 0, 20), TargetKind::Enemy, false, false},
-        {Difficulty::Easy, At(2, 0, 32), TargetKind::Enemy, false, false},
-        {Difficulty::Easy, At(5, 0, 20), TargetKind::Friend, false, false},
+        {Difficulty::Easy, Place(5, 0, 20), TargetKind::Enemy, true, true},
+        {Difficulty::Normal, Place(5, 0, 20), TargetKind::Enemy, true, false},
+        {Difficulty::Easy, Place(7, 0, 20), TargetKind::Enemy, false, false},
+        {Difficulty::Easy, Place(2, 0, 32), TargetKind::Enemy, false, false},
+        {Difficulty::Easy, Place(5, 0, 20), TargetKind::Friend, false, false},
     };
     for (const auto& c : cases) {
         TestWorld world({.difficulty = c.difficulty});
@@ -89,7 +90,7 @@ TEST(Guns, ThePlayerAimsAtAnEnemyInRangeAndNearTheNose)
 TEST(Guns, TheAimLeadsATargetByItsSpeedTowardsTheGun)
 {
     TestWorld world;
-    SKObject& target = AddBall(world, At(0, 0, 20), "TargetType = 1\nSpeed = _0.25");
+    SKObject& target = AddBall(world, Place(0, 0, 20), "TargetType = 1\nSpeed = _0.25");
     target.Turn(Mat3::RotationY(3 * QuarterTurn / 2));
 
     // It closes at 0.3 * 0.707, so b = -8.49 and a = -1.35: the lead is (8.49 + 47.2 / 256) / 2.7 = 3.21 units.
@@ -100,9 +101,9 @@ TEST(Bolt, PassesItsShooterHitsOnceAndIsSeenToArrive)
 {
     TestWorld world({.hasPlayer = false});
     SKObject& shooter = AddBall(world, {}, "LaserPower = 30\nLTTL = 40");
-    SKObject& missed = AddBall(world, At(1.1, 0, 5));
-    SKObject& target = AddBall(world, At(0.9, 0, 10));
-    Shoot(shooter, At(0, 0, -2));
+    SKObject& missed = AddBall(world, Place(1.1, 0, 5));
+    SKObject& target = AddBall(world, Place(0.9, 0, 10));
+    Shoot(shooter, Place(0, 0, -2));
     world.Tick(50);
 
     EXPECT_EQ(std::tuple(shooter.Hull, missed.Hull, target.Hull), std::tuple(100, 100, 70));
@@ -129,8 +130,8 @@ TEST(Bolt, TestsAMeshOnEveryOtherTickAndOutlivesItsShooter)
 {
     TestWorld world({.hasPlayer = false});
     SKObject& shooter = AddBall(world, {}, "LaserPower = 30\nIsLaserHit = 0");
-    SKObject& block = AddBlock(world, At(0, 0, 20));
-    Shoot(shooter, At(0.5, 1, 18), ToFixed(0.25));
+    SKObject& block = AddBlock(world, Place(0, 0, 20));
+    Shoot(shooter, Place(0.5, 1, 18), ToFixed(0.25));
     world.scene->DeleteObject(shooter);
 
     world.Tick();

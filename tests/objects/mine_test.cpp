@@ -1,6 +1,5 @@
 #include "objects/mine.h"
-
-#include "tests/objects/ship_helpers.h"
+#include "tests/objects/ships.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +11,6 @@ SKMine& SpawnMine(TestWorld& world)
     mine.EnemyGroup = "Blue";
     return mine;
 }
-
-}  // namespace
 
 TEST(Mine, TurnsOnTheSpotAndHitsAMovingTarget)
 {
@@ -66,3 +63,5 @@ TEST(Mine, CracklesThenBurstsThenGoes)
     world.Tick();
     EXPECT_EQ(handle.Get(), nullptr);
 }
+
+}  // namespace

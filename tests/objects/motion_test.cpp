@@ -8,11 +8,11 @@ TEST(Motion, VelocityLagsBehindTheHeadingButNothingDriftsAtRest)
     TestWorld world;
     SKObject& ball = AddBall(world, {}, "Speed = _1.5");
     ball.Move();
-    EXPECT_EQ(ball.Position, At(0, 0, 0.125));
+    EXPECT_EQ(ball.Position, Place(0, 0, 0.125));
 
     ball.Speed = 0;
     ball.Move();
-    EXPECT_EQ(ball.Position, At(0, 0, 0.125));
+    EXPECT_EQ(ball.Position, Place(0, 0, 0.125));
 
     ball.Speed = FixedOne;
     ball.Pitch(QuarterTurn);
@@ -24,7 +24,7 @@ TEST(Motion, SpinsAboutItsOwnAxesAndCarriesTheCamera)
 {
     TestWorld world({.hasPlayer = false});
     G3DCamera& camera = *world.scene->GetCamera();
-    SKObject& ball = AddBall(world, At(5, 0, 0), "Rotation = _0, _256.9, _0");
+    SKObject& ball = AddBall(world, Place(5, 0, 0), "Rotation = _0, _256.9, _0");
     ball.AttachCamera(&camera);
     world.Tick(4);
 

@@ -2,16 +2,12 @@
 
 #include "objects/player.h"
 #include "tests/support/test_world.h"
+#include "tests/support/units.h"
 
 #include <gtest/gtest.h>
 
 // Objects without a class of their own, which neither steer nor shoot.
 // A ball is a sphere of radius 1 and a block the cube that is 4 units wide; both have 100 hull and no shield.
-
-inline Vec3L At(double x, double y, double z)
-{
-    return {ToFixed(x), ToFixed(y), ToFixed(z)};
-}
 
 template <typename Class = SKObject>
 Class& AddBall(TestWorld& world, const Vec3L& position, std::string_view lines = {})
@@ -51,10 +47,9 @@ int32_t CountOf(const ObjectList<T>& list)
 
 inline testing::AssertionResult IsNear(const Vec3& actual, double x, double y, double z, double tolerance = 0.01)
 {
-    if ((Vec3L::FromVec3(actual) - At(x, y, z)).IsWithin(ToFixed(tolerance)))
+    if ((Vec3L::FromVec3(actual) - Place(x, y, z)).IsWithin(ToFixed(tolerance)))
         return testing::AssertionSuccess();
-    constexpr double One = FixedOne;
-    return testing::AssertionFailure() << actual.x / One << ", " << actual.y / One << ", " << actual.z / One;
+    return testing::AssertionFailure() << InUnits(actual.x) << ", " << InUnits(actual.y) << ", " << InUnits(actual.z);
 }
 
 inline testing::AssertionResult IsNear(const Vec3L& actual, double x, double y, double z, double tolerance = 0.01)

@@ -1,8 +1,7 @@
-#include "objects/player.h"
-
 #include "objects/control_bits.h"
+#include "objects/player.h"
 #include "render3d/scene/camera.h"
-#include "tests/objects/ship_helpers.h"
+#include "tests/objects/ships.h"
 
 #include <gtest/gtest.h>
 
@@ -51,8 +50,6 @@ std::vector<const CSprite*> ShownArrows(TestWorld& world)
     }
     return arrows;
 }
-
-}  // namespace
 
 TEST(PlayerFlight, AHeldKeyTurnsEverFasterAndItsReleaseStopsTheTurn)
 {
@@ -165,7 +162,7 @@ TEST(PlayerWeapons, ASmartBombCallsTheScriptWhichMayRefitItsBay)
     player.FireHeld = true;
 
     world.Tick(17);
-    EXPECT_EQ(world.TakeLog(), std::vector<std::string>{"boom"});
+    EXPECT_EQ(world.TakeLog(), Lines{"boom"});
     EXPECT_EQ(world.battle.missilesLaunched, 0);
     EXPECT_EQ(player.GetSelectedWeapon()->Ammo, 5);
 }
@@ -404,3 +401,5 @@ TEST(PlayerJump, IsCancelledByDeathAndCannotBeBegunByAWreck)
     world.Tick();
     EXPECT_EQ(world.scene->HyperspaceState, HyperspacePhase::Off);
 }
+
+}  // namespace

@@ -1,5 +1,4 @@
 #include "objects/property.h"
-
 #include "tests/objects/plain_objects.h"
 
 namespace {
@@ -70,7 +69,7 @@ Matrix = _0, _0, _-1, _0, _1, _0, _1, _0, _0)");
 TEST(Properties, ConvertNumbersAndRefuseWhatDoesNotFit)
 {
     TestWorld world;
-    SKObject& object = AddBall(world, At(1, 2, 3), "Name = \"Ball\"");
+    SKObject& object = AddBall(world, Place(1, 2, 3), "Name = \"Ball\"");
     TestWorld::Configure(object, R"(Speed = 2
 Shield = _7.9
 Hull = "much"
@@ -86,7 +85,7 @@ BlinkNum = -1)");
     EXPECT_EQ(object.Shield, 7);
     EXPECT_EQ(object.Hull, 100);
     EXPECT_EQ(object.Name, "Ball");
-    EXPECT_EQ(object.Position, At(1, 2, 3));
+    EXPECT_EQ(object.Position, Place(1, 2, 3));
     EXPECT_EQ(object.BurstNum, 4);
     EXPECT_EQ(object.BlinkNum, 0);
 }

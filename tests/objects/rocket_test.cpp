@@ -1,8 +1,9 @@
 #include "objects/rocket.h"
-
-#include "tests/objects/ship_helpers.h"
+#include "tests/objects/ships.h"
 
 #include <gtest/gtest.h>
+
+namespace {
 
 TEST(Rocket, HitsAMovingTargetOnlyIfItHomes)
 {
@@ -33,7 +34,7 @@ TEST(Rocket, OutlivesItsLauncherAndThenAttacksInNobodysName)
 
     ASSERT_TRUE(world.TickUntil([&] { return rocket.Exploding; }, 130));
     EXPECT_EQ(victim.MaxHull - victim.Hull, 300);
-    EXPECT_EQ(world.TakeLog(), std::vector<std::string>{"nobody"});
+    EXPECT_EQ(world.TakeLog(), Lines{"nobody"});
 }
 
 TEST(Rocket, BurnsOutAndTakesItsExhaustWithIt)
@@ -56,3 +57,5 @@ TEST(Rocket, BurnsOutAndTakesItsExhaustWithIt)
     EXPECT_EQ(CountOf(world.scene->Objects), 0);
     EXPECT_EQ(CountOf(world.scene->Effects), 0);
 }
+
+}  // namespace

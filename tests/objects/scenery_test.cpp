@@ -1,11 +1,13 @@
 #include "objects/player.h"
 #include "objects/space_dust.h"
 #include "render3d/scene/camera.h"
-#include "tests/objects/ship_helpers.h"
+#include "tests/objects/ships.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+
+namespace {
 
 TEST(Asteroid, AddsUpRatesBelowOneStepATick)
 {
@@ -37,7 +39,7 @@ TEST(Pickup, IsTakenOnceByThePlayerAndGoesWithoutAnExplosion)
         const ObjectHandle prize = world.Spawn(c.kind, "Prize", 0, 0, 5).Handle;
 
         ASSERT_TRUE(world.TickUntil([&] { return !prize.Get(); }, 100));
-        EXPECT_EQ(world.TakeLog(), std::vector<std::string>{"Prize"});
+        EXPECT_EQ(world.TakeLog(), Lines{"Prize"});
         EXPECT_EQ(player.Shield, c.shieldAfter);
         EXPECT_EQ(CountOf(world.scene->Effects), 0);
     }
@@ -69,3 +71,5 @@ TEST(SpaceDust, SlidesPastTheCameraAndRepeatsEveryFourUnits)
     EXPECT_FALSE(viewFrom(1, 1, 3) == view);
     EXPECT_TRUE(viewFrom(-3, 5, -20003) == view);
 }
+
+}  // namespace

@@ -1,6 +1,5 @@
-#include "platform/win32/ce/lxsurface_wince.h"
-
 #include "engine/base/fatal.h"
+#include "platform/win32/ce/lxsurface_wince.h"
 #include "tests/support/test_device.h"
 
 #include <gtest/gtest.h>

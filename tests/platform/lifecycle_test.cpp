@@ -1,5 +1,6 @@
 #include "engine/base/fatal.h"
 #include "tests/platform/running_shell.h"
+#include "tests/support/frames.h"
 
 namespace {
 
@@ -71,12 +72,12 @@ TEST_F(Lifecycle, WithoutTheFocusNothingTicksAndAfterwardsNothingIsMadeUp)
     EXPECT_EQ(host.window.timesFocused, timesFocused);
     EXPECT_FALSE(host.window.buttonInputOpen);
 
-    app.first->backdrop->colour = 0x07E0;
+    app.first->backdrop->colour = Green;
     driver.SetFocus(true);
     driver.Advance(5);
     EXPECT_EQ(app.TakeLog(), (Lines{"deactivate", "activate"}));
     EXPECT_EQ(app.first->updates, 2);
-    EXPECT_EQ(driver.PixelAt(0, 0), 0x07E0);
+    EXPECT_EQ(driver.PixelAt(0, 0), Green);
     EXPECT_TRUE(host.window.buttonInputOpen);
 
     driver.Advance(5000);

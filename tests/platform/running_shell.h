@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-using Lines = std::vector<std::string>;
-
 // The real shell with the sample application on a memory host. However a test ends, nothing may be left allocated.
 class RunningShell : public testing::Test {
 protected:

@@ -1,4 +1,5 @@
 #include "tests/platform/running_shell.h"
+#include "tests/support/frames.h"
 
 namespace {
 
@@ -89,12 +90,12 @@ TEST_F(Tick, Every200thFrameRedrawsEverything)
 {
     Start();
     RenderFrame();
-    app.first->backdrop->colour = 0x07E0;
+    app.first->backdrop->colour = Green;
     for (int32_t frame = 2; frame < 200; ++frame)
         RenderFrame();
     EXPECT_EQ(driver.PixelAt(479, 639), SampleApp::BackdropColour);
     RenderFrame();
-    EXPECT_EQ(driver.PixelAt(479, 639), 0x07E0);
+    EXPECT_EQ(driver.PixelAt(479, 639), Green);
 }
 
 TEST_F(Tick, AScreenIdlesWhenNothingWaitsBeforeTimersAndDuringFloods)

@@ -5,16 +5,6 @@
 
 #include <algorithm>
 
-namespace {
-
-BmpColor ToBmpColor(Pixel pixel)
-{
-    return {static_cast<uint8_t>(RedOf(pixel) << 3), static_cast<uint8_t>(GreenOf(pixel) << 2),
-            static_cast<uint8_t>(BlueOf(pixel) << 3)};
-}
-
-}  // namespace
-
 void PrintTo(const Vec3& v, std::ostream* out)
 {
     *out << '(' << v.x << ", " << v.y << ", " << v.z << ')';
@@ -36,17 +26,6 @@ void Stage::Wipe()
 {
     std::fill(frame.begin(), frame.end(), 0);
     ZBuffer.fill(FarthestDepth);
-}
-
-Rect Stage::Painted() const
-{
-    Rect box{ScreenWidth, ScreenHeight, 0, 0};
-    for (int32_t i = 0; i < std::ssize(frame); ++i) {
-        const int32_t x = i % ScreenWidth, y = i / ScreenWidth;
-        if (frame[i] != 0)
-            box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1), y + 1};
-    }
-    return box.IsEmpty() ? Rect{} : box;
 }
 
 size_t Stage::PaintedCount() const

@@ -4,7 +4,9 @@
 #include "render3d/raster/render_state.h"
 #include "render3d/scene/camera.h"
 #include "render3d/scene/scene.h"
+#include "tests/support/frames.h"
 #include "tests/support/test_device.h"
+#include "tests/support/units.h"
 #include "tools/formats/bmp_writer.h"
 #include "tools/formats/model_writer.h"
 
@@ -14,22 +16,8 @@
 #include <ostream>
 #include <vector>
 
-constexpr Vec3 Units(double x, double y, double z)
-{
-    return {ToFixed(x), ToFixed(y), ToFixed(z)};
-}
-
-constexpr Vec3L Place(double x, double y, double z)
-{
-    return Vec3L::FromVec3(Units(x, y, z));
-}
-
 void PrintTo(const Vec3& v, std::ostream* out);
 void PrintTo(const Rect& rect, std::ostream* out);
-
-constexpr Pixel Red = 0xF800;
-constexpr Pixel Green = 0x07E0;
-constexpr Pixel Blue = 0x001F;
 
 // A black frame, and a scene whose camera stands at the origin and looks along +z through the top 512 rows.
 class Stage : public testing::Test {
@@ -44,7 +32,7 @@ protected:
     void Wipe();
 
     // The box around all that is not black, and how many pixels that is.
-    Rect Painted() const;
+    Rect Painted() const { return PaintedArea(frame, ScreenWidth); }
     size_t PaintedCount() const;
 
     // A texture whose texel (u, v) has the palette index u + 16 v, both modulo 16, and whose colours tell the index.

@@ -2,6 +2,7 @@
 
 #include "objects/player.h"
 #include "tests/support/test_game.h"
+#include "tests/support/units.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,11 +20,6 @@ constexpr double StepsPerRadian = 2048 / std::numbers::pi;
 constexpr double GunRange = 31;
 constexpr double StandOff = 17;     // from a capital ship, where it starts to brake
 constexpr double SupplyRange = 18;  // how far it goes out of its way in a lull
-
-double ToUnits(int64_t fixed)
-{
-    return static_cast<double>(fixed) / FixedOne;
-}
 
 bool IsEnemy(const SKObject& object)
 {
@@ -84,7 +80,7 @@ AutoPilot::Sighting AutoPilot::Sight(const SKObject& object) const
     const Vec3L offset = object.Position - Ship().Position;
     Vec3 local{static_cast<Fixed>(offset.x), static_cast<Fixed>(offset.y), static_cast<Fixed>(offset.z)};
     local.ToObjectSpace(Ship().Orientation);
-    return {ToUnits(local.x), ToUnits(local.y), ToUnits(local.z)};
+    return {InUnits(local.x), InUnits(local.y), InUnits(local.z)};
 }
 
 const SKObject* AutoPilot::ChooseDestination() const
@@ -113,7 +109,7 @@ AutoPilot::Sighting AutoPilot::AvoidObstacles(Sighting course, const SKObject& d
         if (!object.IsObstacle || !object.IsCollide || object.NotCollide || object.IsPlayer)
             continue;
         const Sighting obstacle = Sight(object);
-        const double radius = ToUnits(object.Radius);
+        const double radius = InUnits(object.Radius);
         const bool isInTheWay = obstacle.z > 0 && obstacle.z < radius + LookAhead &&
                                 obstacle.OffCourse() < radius + Clearance && obstacle.Distance() < nearest;
         if (isInTheWay) {

@@ -7,8 +7,13 @@ std::string DefaultDataArchive()
     return VESPERON_BIN "/data.zip";
 }
 
+void LinkDefaultDataInto(const TempFolder& folder)
+{
+    std::filesystem::create_symlink(DefaultDataArchive(), folder.PathOf("data.zip"));
+}
+
 DefaultDataDevice::DefaultDataDevice()
 {
-    std::filesystem::create_symlink(DefaultDataArchive(), PathOf("data.zip"));
+    LinkDefaultDataInto(*this);
     Remount();
 }

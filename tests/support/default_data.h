@@ -3,9 +3,23 @@
 #include "tests/support/test_device.h"
 
 #include <string>
+#include <string_view>
+
+constexpr int32_t DefaultMissionCount = 16;
+
+// The section of a mission's file that lists the default templates.
+constexpr std::string_view DefaultTemplates = R"([$$Templates]
+File = "config/common.def"
+File = "config/fighters.def"
+File = "config/players.def"
+File = "config/capitals.def"
+File = "config/objects.def"
+)";
 
 // The path of the data.zip that the build made. A test folder that reads it is listed in tests/CMakeLists.txt.
 std::string DefaultDataArchive();
+
+void LinkDefaultDataInto(const TempFolder& folder);
 
 // A device that has that archive beside its program.
 class DefaultDataDevice : public TestDevice {

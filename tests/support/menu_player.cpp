@@ -130,7 +130,7 @@ void MenuPlayer::LaunchShip(int32_t row)
 
 void MenuPlayer::FollowBattleLink(std::u16string_view link)
 {
-    ASSERT_TRUE(IsInBattle() && Battle().GetShownMenu());
+    ASSERT_TRUE(IsInBattle() && IsMenuShown());
     const PtrArray<CUIElement>& elements = Battle().GetShownMenu()->GetPages().GetCurrentPage()->GetElements();
     const CUIElement* button = elements.Find([&](const CUIElement& element) { return element.GetLink() == link; });
     ASSERT_TRUE(button);

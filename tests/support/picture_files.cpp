@@ -2,19 +2,12 @@
 
 #include "engine/graphics/sprite.h"
 #include "tests/support/temp_folder.h"
-#include "tools/formats/bmp_writer.h"
 
 #include <fmt/core.h>
 
 #include <vector>
 
 namespace {
-
-BmpColor ToBmpColor(Pixel pixel)
-{
-    return {static_cast<uint8_t>(RedOf(pixel) << 3), static_cast<uint8_t>(GreenOf(pixel) << 2),
-            static_cast<uint8_t>(BlueOf(pixel) << 3)};
-}
 
 void WriteGlyphStrip(const TempFolder& folder, std::string_view name, std::string_view characters)
 {
@@ -56,6 +49,12 @@ std::string ReadLine(const CImage& image, int32_t top)
 }
 
 }  // namespace
+
+BmpColor ToBmpColor(Pixel pixel)
+{
+    return {static_cast<uint8_t>(RedOf(pixel) << 3), static_cast<uint8_t>(GreenOf(pixel) << 2),
+            static_cast<uint8_t>(BlueOf(pixel) << 3)};
+}
 
 void WriteImage(const TempFolder& folder, std::string_view name, int32_t width, std::span<const Pixel> pixels)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/graphics/pixel.h"
+#include "tools/formats/bmp_writer.h"
 
 #include <span>
 #include <string>
@@ -8,6 +9,8 @@
 
 class CSprite;
 class TempFolder;
+
+BmpColor ToBmpColor(Pixel pixel);
 
 // Small images, sprites and fonts, written as loose files. Names use forward slashes.
 

@@ -8,6 +8,7 @@
 #include "render3d/models/texture.h"
 #include "render3d/raster/render_state.h"
 
+#include <algorithm>
 #include <filesystem>
 
 BareDevice::BareDevice() : formerWorkingFolder(std::filesystem::current_path())
@@ -22,6 +23,11 @@ BareDevice::~BareDevice()
 {
     std::error_code ignored;
     std::filesystem::current_path(formerWorkingFolder, ignored);
+}
+
+int32_t BareDevice::TimesHeard(std::string_view fileName) const
+{
+    return static_cast<int32_t>(std::ranges::count(host.sound.effects, fileName, &MemorySoundKit::Effect::name));
 }
 
 TestDevice::TestDevice()

@@ -3,11 +3,22 @@
 #include "host/memory/memory_host.h"
 #include "tests/support/temp_folder.h"
 
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Of a log.
+using Lines = std::vector<std::string>;
+
 // A memory host whose program stands in a temporary folder, which is also the working folder. No engine runs on it.
 class BareDevice : public TempFolder {
 public:
     BareDevice();
     ~BareDevice();
+
+    // What the last fatal report has written.
+    std::string ErrorLog() const { return ReadFile("lumenrix_error.txt"); }
+    int32_t TimesHeard(std::string_view fileName) const;
 
     MemoryHost host;
 

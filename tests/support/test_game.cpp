@@ -2,25 +2,18 @@
 
 #include "engine/base/fatal.h"
 #include "engine/base/strings.h"
+#include "frontend/settings_file.h"
 #include "game/mission.h"
 #include "tests/support/default_data.h"
-#include "tests/support/script_fixture.h"
+#include "tests/support/script_files.h"
 
 #include <fmt/core.h>
 
-#include <algorithm>
-#include <filesystem>
 #include <stdexcept>
 
 namespace {
 
-constexpr std::string_view ScriptedMission = R"([$$Templates]
-File = "config/common.def"
-File = "config/fighters.def"
-File = "config/players.def"
-File = "config/capitals.def"
-File = "config/objects.def"
-
+constexpr std::string_view ScriptedSettings = R"(
 [$$Settings]
 Script = "test.bin"
 Music = "music/battle.xm"
@@ -36,7 +29,7 @@ Arrival = "ThePlayer", "Friend", 0, _0, _0, _0, _0, _0, _1, _0, _-1, _0
 
 TestGame::TestGame() : ShellDriver(host, {CreateGameApp, DestroyGameApp})
 {
-    std::filesystem::create_symlink(DefaultDataArchive(), PathOf("data.zip"));
+    LinkDefaultDataInto(*this);
 }
 
 void TestGame::Launch(std::string_view missionFile, GameMode mode)
@@ -55,15 +48,14 @@ void TestGame::Launch(std::string_view missionFile, GameMode mode)
         App().SwitchScreen(SKBattleScreen::Name, mode);
     } catch (const FatalExit&) {
         g_CurrentScreen = nullptr;  // as the shell would: a half-built screen is not left
-        throw std::runtime_error(ReadFile("lumenrix_error.txt") + host.dialogs.debugOutput);
+        throw std::runtime_error(ErrorLog() + host.dialogs.debugOutput);
     }
 }
 
 void TestGame::LaunchScript(std::string_view script, GameMode mode, std::string_view ship)
 {
-    WriteScript(*this, "test.bin",
-                fmt::format("include \"{}/scripts/host_functions.inc\";\n{}", VESPERON_DATA, script));
-    WriteFile("test.def", fmt::format(ScriptedMission, ship));
+    WriteMissionScript(*this, "test.bin", script);
+    WriteFile("test.def", std::string(DefaultTemplates) + fmt::format(ScriptedSettings, ship));
     Launch("test.def", mode);
 }
 
@@ -73,7 +65,8 @@ void TestGame::Tick(int32_t count)
         Stall(Battle().GetUpdatePeriod());
 }
 
-int32_t TestGame::TimesHeard(std::string_view fileName) const
+SKPilot TestGame::SavedPilot() const
 {
-    return static_cast<int32_t>(std::ranges::count(host.sound.effects, fileName, &MemorySoundKit::Effect::name));
+    const SavedState saved = ReadSettingsFile();
+    return saved.Pilots.At(saved.ActPilot);
 }

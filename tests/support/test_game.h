@@ -35,13 +35,22 @@ public:
         return holds();
     }
 
-    int32_t TimesHeard(std::string_view fileName) const;
+    // False if the mission goes on for longer.
+    bool SkipToResults(int32_t ticks = 400)
+    {
+        return SkipUntil([this] { return IsMenuShown(); }, ticks);
+    }
 
     SKGameApp& App() const { return *g_GameApp; }
     SKPilot& Pilot() const { return App().GetPilot(); }
+    // The current pilot as the settings file has them.
+    SKPilot SavedPilot() const;
     SKBattleScreen& Battle() const { return App().GetBattleScreen(); }
     bool IsInBattle() const { return IsRunning() && g_CurrentScreen == &Battle(); }
 
+    // The pause menu or a result page.
+    bool IsMenuShown() const { return Battle().GetShownMenu() != nullptr; }
+    bool IsFlying() const { return IsInBattle() && !IsMenuShown(); }
     // These two exist only in a battle.
     SKScene& Scene() const { return *Battle().GetScene(); }
     SKPlayer& Player() const { return *Scene().Player; }

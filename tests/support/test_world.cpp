@@ -5,11 +5,10 @@
 #include "render3d/raster/render_state.h"
 #include "render3d/scene/camera.h"
 #include "tests/support/picture_files.h"
-#include "tests/support/script_fixture.h"
+#include "tests/support/script_files.h"
 #include "tools/formats/bmp_writer.h"
 #include "tools/formats/model_writer.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <stdexcept>
 
@@ -178,7 +177,7 @@ TestWorld::TestWorld(const WorldSetup& setup) : mission(setup.difficulty)
 
     std::string definition(MissionFile);
     if (!setup.script.empty()) {
-        WriteScript(device, "script.bin", "include \"" VESPERON_DATA "/scripts/host_functions.inc\"; " + setup.script);
+        WriteMissionScript(device, "script.bin", setup.script);
         definition += "Script = \"script.bin\"\n";
     }
     device.WriteFile("mission.def", definition);
@@ -249,18 +248,13 @@ void TestWorld::AddSound(std::string_view fileName) const
     device.WriteFile(fileName, "sound");
 }
 
-int32_t TestWorld::TimesHeard(std::string_view fileName) const
-{
-    return static_cast<int32_t>(std::ranges::count(device.host.sound.effects, fileName, &MemorySoundKit::Effect::name));
-}
-
-std::vector<std::string> TestWorld::TakeLog() const
+Lines TestWorld::TakeLog() const
 {
     const std::string log = device.ReadFile("SceneLog.txt");
     std::filesystem::remove(device.PathOf("SceneLog.txt"));
 
     // Each line has its carriage return and line feed before it.
-    std::vector<std::string> lines;
+    Lines lines;
     for (const std::string_view line : SplitAt(log, '\r')) {
         if (!line.empty())
             lines.emplace_back(line.substr(1));

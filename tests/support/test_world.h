@@ -8,6 +8,7 @@
 #include "objects/skobject.h"
 #include "tests/support/recording_battle.h"
 #include "tests/support/test_device.h"
+#include "tests/support/units.h"
 
 #include <memory>
 #include <string>
@@ -39,7 +40,7 @@ public:
     template <typename Class = SKObject>
     Class& Spawn(std::string_view templateName, std::string_view name = {}, double x = 0, double y = 0, double z = 0)
     {
-        return dynamic_cast<Class&>(SpawnObject(templateName, name, {ToFixed(x), ToFixed(y), ToFixed(z)}));
+        return dynamic_cast<Class&>(SpawnObject(templateName, name, Place(x, y, z)));
     }
 
     // Sets properties from lines as a template has them, such as "Hull = 10\nSpeed = _0.5".
@@ -63,10 +64,10 @@ public:
 
     // Lets a sound be heard, and so appear in the host's record; all that the objects ask for by themselves can.
     void AddSound(std::string_view fileName) const;
-    int32_t TimesHeard(std::string_view fileName) const;
+    int32_t TimesHeard(std::string_view fileName) const { return device.TimesHeard(fileName); }
 
     // What the script has passed to `Log` since the last call.
-    std::vector<std::string> TakeLog() const;
+    Lines TakeLog() const;
 
     TestDevice device;
     GameSettings settings;

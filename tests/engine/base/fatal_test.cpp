@@ -25,7 +25,7 @@ TEST(FatalReport, IsLoggedAndShownAndEndsWithAFailure)
         }
         EXPECT_EQ(exitCode, 1);
         EXPECT_TRUE(g_Suspended);
-        EXPECT_EQ(device.ReadFile("lumenrix_error.txt"), c.text);
+        EXPECT_EQ(device.ErrorLog(), c.text);
         EXPECT_EQ(device.host.dialogs.boxes.back().text, c.text);
         EXPECT_EQ(device.host.dialogs.boxes.back().caption, "Quillmoor - Vesperon2");
     }

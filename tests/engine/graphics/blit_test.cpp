@@ -1,8 +1,8 @@
 #include "engine/graphics/blit.h"
-
 #include "engine/graphics/draw_target.h"
 #include "engine/graphics/sine_degrees.h"
 #include "engine/graphics/sprite.h"
+#include "tests/support/frames.h"
 #include "tests/support/test_device.h"
 #include "tools/formats/bmp_writer.h"
 
@@ -28,20 +28,6 @@ Canvas Drawn(Canvas canvas, CSprite& sprite, const BlitClip& clip = {.area = Who
 Canvas Filled(Pixel color)
 {
     return Canvas(CanvasSide * CanvasSide, color);
-}
-
-// The smallest rectangle around everything that is not black.
-Rect InkedArea(const Canvas& canvas)
-{
-    Rect area{CanvasSide, CanvasSide, 0, 0};
-    for (int32_t i = 0; i < std::ssize(canvas); ++i) {
-        const int32_t x = i % CanvasSide;
-        const int32_t y = i / CanvasSide;
-        if (canvas[i] != 0)
-            area = {std::min(area.left, x), std::min(area.top, y), std::max(area.right, x + 1),
-                    std::max(area.bottom, y + 1)};
-    }
-    return area.IsEmpty() ? Rect{} : area;
 }
 
 // The rules of drawing, one pixel and one channel at a time.
@@ -247,7 +233,7 @@ TEST_F(Blit, EveryBlitterAgreesWithThePixelModelAndStaysInTheSpritesBounds)
             ASSERT_TRUE(drawn == BlitModel(sprite, clip).DrawOn(background))
                 << "strip " << strip << ", draw " << draw << ", flags " << std::hex << sprite.GetFlags();
 
-            const Rect inked = InkedArea(Drawn(Filled(0), sprite, clip));
+            const Rect inked = PaintedArea(Drawn(Filled(0), sprite, clip), CanvasSide);
             ASSERT_EQ(Intersect(inked, sprite.GetBounds(clip.offsetX, clip.offsetY)), inked);
         }
     }
@@ -295,7 +281,7 @@ TEST_F(Blit, PlacesAndSizesThePicture)
         sprite.SetImage(std::make_unique<CImage>(c.width, 10, 0xFFFF), c.flags);
         sprite.SetZoom(c.zoom);
         sprite.SetPosition(c.x, 30);
-        EXPECT_EQ(InkedArea(Drawn(Filled(0), sprite)), c.expected) << std::hex << c.flags;
+        EXPECT_EQ(PaintedArea(Drawn(Filled(0), sprite), CanvasSide), c.expected) << std::hex << c.flags;
     }
 }
 

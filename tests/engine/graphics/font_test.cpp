@@ -1,6 +1,5 @@
-#include "engine/graphics/font.h"
-
 #include "engine/base/fatal.h"
+#include "engine/graphics/font.h"
 #include "tests/support/picture_files.h"
 #include "tests/support/test_device.h"
 #include "tools/formats/bmp_writer.h"
@@ -140,7 +139,7 @@ TEST_F(Fonts, ReportTheFileThatIsMissing)
     for (const auto& [name, named] :
          {std::pair(u"none", "fonts/none.fnt"), std::pair(u"bare", "fonts/bare.fnt"), std::pair(u"lost", "gone.txt")}) {
         EXPECT_THROW(font.Load(name), FatalExit);
-        EXPECT_NE(device.ReadFile("lumenrix_error.txt").find(named), std::string::npos) << named;
+        EXPECT_NE(device.ErrorLog().find(named), std::string::npos) << named;
     }
 }
 

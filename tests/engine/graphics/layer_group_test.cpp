@@ -1,6 +1,5 @@
-#include "engine/graphics/layer_group.h"
-
 #include "engine/graphics/fade_layer.h"
+#include "engine/graphics/layer_group.h"
 #include "tests/support/sample_app.h"
 
 #include <gtest/gtest.h>

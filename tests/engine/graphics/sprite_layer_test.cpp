@@ -1,7 +1,6 @@
-#include "engine/graphics/sprite_layer.h"
-
 #include "engine/graphics/draw_target.h"
 #include "engine/graphics/layer_group.h"
+#include "engine/graphics/sprite_layer.h"
 #include "tests/support/picture_files.h"
 #include "tests/support/test_device.h"
 #include "tools/formats/bmp_writer.h"

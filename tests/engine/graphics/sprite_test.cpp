@@ -1,7 +1,6 @@
-#include "engine/graphics/sprite.h"
-
 #include "engine/base/fatal.h"
 #include "engine/graphics/image_cache.h"
+#include "engine/graphics/sprite.h"
 #include "engine/graphics/sprite_def_cache.h"
 #include "tests/support/picture_files.h"
 #include "tests/support/test_device.h"
@@ -55,7 +54,7 @@ TEST_F(Sprites, WithoutAUsableImageAreReportedByName)
                                       std::pair("bmp = \"gone.bmp\"", "gone.bmp")}) {
         device.WriteFile("bad.spr", text);
         EXPECT_THROW(CSprite(u"bad.spr"), FatalExit);
-        EXPECT_NE(device.ReadFile("lumenrix_error.txt").find(named), std::string::npos) << text;
+        EXPECT_NE(device.ErrorLog().find(named), std::string::npos) << text;
     }
     EXPECT_FALSE(CSprite().Load(u"gone.spr", IfMissing::Quiet));
     EXPECT_THROW(CSprite().LoadBitmap(u"text.bmp"), FatalExit);

@@ -1,5 +1,4 @@
 #include "engine/sound/sound_manager.h"
-
 #include "tests/support/test_device.h"
 
 #include <gtest/gtest.h>
@@ -49,11 +48,11 @@ TEST_F(Sound, AnEffectIsLookedForOnlyOnceWhileTheKitIsOpen)
     sound.PlaySound(u"LASER.wav", 256);
     EXPECT_EQ(kit.samplesLoaded, 1);
 
-    EXPECT_EQ(sound.PlaySound(u"late.wav", 256), -1);
+    EXPECT_EQ(sound.PlaySound(u"late.wav", 256), CSoundManager::NoChannel);
     device.WriteFile("late.wav", "sound");
-    EXPECT_EQ(sound.PlaySound(u"late.wav", 256), -1);
+    EXPECT_EQ(sound.PlaySound(u"late.wav", 256), CSoundManager::NoChannel);
     sound.SetQuality(4);
-    EXPECT_NE(sound.PlaySound(u"late.wav", 256), -1);
+    EXPECT_NE(sound.PlaySound(u"late.wav", 256), CSoundManager::NoChannel);
 }
 
 TEST_F(Sound, TheKitIsOpenWhileAnythingIsAudibleAndTheTuneComesBack)
@@ -118,10 +117,10 @@ TEST_F(Sound, AKitThatFailsIsTried20TimesAndThenStaysSilent)
     sound.SetQuality(0);
     EXPECT_EQ(kit.failingInits, 1);
     EXPECT_EQ(device.host.clock.now - start, 1900u);
-    EXPECT_EQ(sound.PlaySound(u"laser.wav", 256), -1);
+    EXPECT_EQ(sound.PlaySound(u"laser.wav", 256), CSoundManager::NoChannel);
 
     sound.SetQuality(1);
-    EXPECT_NE(sound.PlaySound(u"laser.wav", 256), -1);
+    EXPECT_NE(sound.PlaySound(u"laser.wav", 256), CSoundManager::NoChannel);
 }
 
 }  // namespace

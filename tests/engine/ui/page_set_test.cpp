@@ -1,8 +1,7 @@
-#include "engine/ui/ui_page_set.h"
-
 #include "engine/base/fatal.h"
 #include "engine/graphics/image_cache.h"
 #include "engine/graphics/sprite_layer.h"
+#include "engine/ui/ui_page_set.h"
 #include "engine/ui/ui_tag.h"
 #include "tests/support/picture_files.h"
 #include "tests/support/test_device.h"

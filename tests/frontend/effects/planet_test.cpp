@@ -1,6 +1,5 @@
-#include "frontend/effects/planet_layer.h"
-
 #include "engine/graphics/draw_target.h"
+#include "frontend/effects/planet_layer.h"
 #include "tests/support/test_device.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,8 @@
-#include "frontend/effects/page_transition.h"
-
 #include "engine/files/ini_reader.h"
 #include "engine/graphics/draw_target.h"
 #include "engine/graphics/font.h"
 #include "engine/graphics/layer_group.h"
+#include "frontend/effects/page_transition.h"
 #include "tests/support/picture_files.h"
 #include "tests/support/test_device.h"
 

@@ -66,8 +66,10 @@ TEST(Email, FitsTheListAndTheHeaderThroughoutTheCampaign)
         return font.RenderText(text, ScreenWidth)->GetWidth();
     };
 
-    for (int32_t progress = 0; progress < 16; ++progress) {
-        for (const Email& email : LoadEmails({.Name = "MMMMMMM", .Progress = progress})) {
+    for (int32_t progress = 0; progress < DefaultMissionCount; ++progress) {
+        const std::vector<Email> emails = LoadEmails({.Name = "MMMMMMM", .Progress = progress});
+        EXPECT_FALSE(emails.empty()) << progress;
+        for (const Email& email : emails) {
             SCOPED_TRACE(WStrToStr(email.Subject));
             EXPECT_LT(layout.GetInt("hq_butt_x") + widthOf(fonts.yellow12, email.Subject), layout.GetInt("hq_butt_xx"));
             for (const std::u16string& line :

@@ -18,22 +18,22 @@ const CUIElement& ItemOf(BattleMenu* menu, std::string_view name)
 
 }  // namespace
 
-std::string BattleTest::ShownPage() const
+std::string BattleFixture::ShownPage() const
 {
     return IsMenuShown() ? WStrToStr(Battle().GetShownMenu()->GetPages().GetCurrentPage()->GetName()) : "";
 }
 
-std::string BattleTest::TextOf(std::string_view item) const
+std::string BattleFixture::TextOf(std::string_view item) const
 {
     return WStrToStr(dynamic_cast<const CUIText&>(ItemOf(Battle().GetShownMenu(), item)).GetTitle());
 }
 
-Rect BattleTest::BoxOf(std::string_view item) const
+Rect BattleFixture::BoxOf(std::string_view item) const
 {
     return ItemOf(Battle().GetShownMenu(), item).GetBox();
 }
 
-void BattleTest::TapOn(std::string_view item)
+void BattleFixture::TapOn(std::string_view item)
 {
     const Rect box = BoxOf(item);
     Tap({(box.left + box.right) / 2, (box.top + box.bottom) / 2});

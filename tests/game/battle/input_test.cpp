@@ -5,7 +5,7 @@
 
 namespace {
 
-class BattleInput : public BattleTest {
+class BattleInput : public BattleFixture {
 protected:
     BattleInput()
     {

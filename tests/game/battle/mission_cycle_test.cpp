@@ -1,13 +1,14 @@
 #include "game/mission.h"
 #include "render3d/scene/camera.h"
 #include "tests/game/battle/battle_fixture.h"
+#include "tests/support/frames.h"
 #include "tests/support/snapshot.h"
 
 #include <fmt/core.h>
 
 namespace {
 
-class MissionCycle : public BattleTest {
+class MissionCycle : public BattleFixture {
 protected:
     // Leaves the ship one tick before its death ends the mission or a life.
     void DieAlmost()
@@ -171,7 +172,6 @@ TEST_F(MissionCycle, TheScriptMayUseTheScreenFromItsStart)
     })");
     EXPECT_EQ(Pilot().Lives, 2);
 
-    constexpr Pixel Green = PackPixel(0, MaxGreen, 0);
     Tick(3);
     EXPECT_EQ(PixelAt(240, 630), Green);
     Tick(2);

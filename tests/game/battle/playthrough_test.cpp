@@ -5,7 +5,7 @@
 namespace {
 
 // Missions of the default data, flown by keys and taps alone.
-class Playthrough : public BattleTest {
+class Playthrough : public BattleFixture {
 protected:
     Playthrough() { StartGame(); }
 

@@ -1,4 +1,5 @@
 #include "objects/player.h"
+#include "tests/support/cockpit_buttons.h"
 #include "tests/support/snapshot.h"
 #include "tests/support/test_game.h"
 
@@ -44,15 +45,12 @@ constexpr Cockpit Cockpits[] = {
 };
 
 constexpr Point AutoFireButton{400, 620};
-constexpr Point WeaponButton{90, 560};
 
 std::vector<Pixel> BelowTheView(const TestGame& game)
 {
     const std::vector<Pixel> frame = game.Frame();
     return {frame.begin() + 512 * ScreenWidth, frame.end()};
 }
-
-}  // namespace
 
 // Nothing clears the screen below the 3D view, so a cockpit with a hole there would keep what was drawn before.
 TEST(Cockpits, KeepNoTraceOfAFlashAfterAFight)
@@ -66,7 +64,7 @@ TEST(Cockpits, KeepNoTraceOfAFlashAfterAFight)
         game.Tick(10);
         Snapshot(fmt::format("cockpit_{}_guns", cockpit.ship), game.Frame());
 
-        game.Tap(WeaponButton);
+        game.Tap(NextWeaponButton);
         game.Player().Shield /= 3;
         game.Player().Hull /= 2;
         game.Tick(30);
@@ -83,3 +81,5 @@ TEST(Cockpits, KeepNoTraceOfAFlashAfterAFight)
         EXPECT_TRUE(BelowTheView(game) == before) << cockpit.ship;
     }
 }
+
+}  // namespace

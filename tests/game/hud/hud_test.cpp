@@ -1,9 +1,8 @@
-#include "game/hud/hud.h"
-
 #include "engine/base/fatal.h"
 #include "engine/graphics/draw_target.h"
 #include "engine/graphics/layer_group.h"
 #include "game/hud/cockpit_file.h"
+#include "game/hud/hud.h"
 #include "objects/player.h"
 #include "tests/support/picture_files.h"
 #include "tests/support/test_world.h"
@@ -130,8 +129,6 @@ protected:
     CLayerGroup group{{0, 0, ScreenWidth, ScreenHeight}};
     std::unique_ptr<SKHud> hud;
 };
-
-}  // namespace
 
 TEST_F(Hud, SpeedBarRunsToItsLastFrameAndIsFullInTheTunnel)
 {
@@ -346,6 +343,8 @@ TEST_F(Hud, AnyNeededKeyThatIsMissingIsReportedWithTheShipFile)
         layout.insert(layout.find("\n" + std::string(key)) + 1, ";");
         world.device.WriteFile("lumenrix_error.txt", "");
         EXPECT_THROW(Load(layout), FatalExit) << key;
-        EXPECT_NE(world.device.ReadFile("lumenrix_error.txt").find("ship.def"), std::string::npos) << key;
+        EXPECT_NE(world.device.ErrorLog().find("ship.def"), std::string::npos) << key;
     }
 }
+
+}  // namespace

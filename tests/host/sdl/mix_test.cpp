@@ -112,11 +112,11 @@ TEST_F(Mix, ATuneLoopsAtTheVolumeAsked)
 TEST_F(Mix, Has48Channels)
 {
     sound.Configure(2, 256, 256);
-    EXPECT_EQ(sound.PlaySound(File("junk"), 256), -1);
-    EXPECT_EQ(sound.PlaySound(File("tone.wav"), 256, 48), -1);
+    EXPECT_EQ(sound.PlaySound(File("junk"), 256), CSoundManager::NoChannel);
+    EXPECT_EQ(sound.PlaySound(File("tone.wav"), 256, 48), CSoundManager::NoChannel);
     for (int32_t channel = 0; channel < 48; ++channel)
         EXPECT_EQ(sound.PlaySound(File("tone.wav"), 4, CSoundManager::AnyChannel, true), channel);
-    EXPECT_EQ(sound.PlaySound(File("tone.wav"), 256), -1);
+    EXPECT_EQ(sound.PlaySound(File("tone.wav"), 256), CSoundManager::NoChannel);
 }
 
 TEST_F(Mix, WithoutASoundDeviceAllGoesOnInSilence)
@@ -128,7 +128,7 @@ TEST_F(Mix, WithoutASoundDeviceAllGoesOnInSilence)
     sound.PlayMusic(File("tone.xm"), 256);
     sound.SetChannelVolume(0, 100);
     sound.SetQuality(4);
-    EXPECT_EQ(sound.PlaySound(File("tone.wav"), 256), -1);
+    EXPECT_EQ(sound.PlaySound(File("tone.wav"), 256), CSoundManager::NoChannel);
     EXPECT_FALSE(folder.HasFile("mix"));
 }
 

@@ -1,5 +1,6 @@
 #include "engine/files/def_file.h"
 #include "tests/host/sdl/virtual_desktop.h"
+#include "tests/support/cockpit_buttons.h"
 #include "tests/support/default_data.h"
 
 #include <gtest/gtest.h>
@@ -16,8 +17,7 @@ constexpr const char* SettingsFile = "gamesettings.ini";
 constexpr int32_t MissionsPlayedValue = 3;
 constexpr int32_t LaserShotsValue = 8;
 
-constexpr Point FireButton{392, 552};
-constexpr Point PauseButton{430, 18};
+constexpr Point RedOfFireButton{392, 552};
 
 // The program itself, copied with its data to a desktop of its own. Its sound goes to a file.
 class Program : public testing::Test {
@@ -54,7 +54,7 @@ protected:
 
     bool ShowsCockpit() const
     {
-        const Pixel button = PixelAt(FireButton);
+        const Pixel button = PixelAt(RedOfFireButton);
         return RedOf(button) > MaxRed / 4 && RedOf(button) > 2 * BlueOf(button);
     }
 

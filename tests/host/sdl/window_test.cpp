@@ -1,6 +1,7 @@
 #include "host/sdl/sdl_host.h"
 #include "platform/win32/ce/shell.h"
 #include "tests/host/sdl/virtual_desktop.h"
+#include "tests/support/frames.h"
 #include "tests/support/sample_app.h"
 #include "tools/formats/byte_writer.h"
 
@@ -83,7 +84,6 @@ TEST_F(DesktopWindow, ShowsLayersAndTakesKeysAndClicks)
 
 TEST_F(DesktopWindow, ASecondStartRaisesTheFirstAndEnds)
 {
-    constexpr Pixel Green = 0x07E0;
     ChildProcess game = StartGame();
     ASSERT_TRUE(Logs("First: enter 0\n"));
     ASSERT_TRUE(ShowsBackdrop());

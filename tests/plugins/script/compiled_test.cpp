@@ -1,10 +1,10 @@
 #include "tests/plugins/script/machine_fixture.h"
-#include "tests/support/script_fixture.h"
+#include "tests/support/script_files.h"
 #include "tools/compiler/compiler.h"
 
 namespace {
 
-class CompiledScript : public ScriptTest {
+class CompiledScript : public MachineFixture {
 protected:
     CompiledScript()
     {

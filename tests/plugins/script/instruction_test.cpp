@@ -49,7 +49,7 @@ struct Case {
     const char* outcome;
 };
 
-class Instructions : public ScriptTest {
+class Instructions : public MachineFixture {
 protected:
     // Main is slot 0 and returns whatever the code leaves on top. Note is slot 1; the other functions follow.
     std::string Run(const Piece& code, const std::vector<ModuleFunction>& others = {})

@@ -7,9 +7,9 @@
 
 namespace {
 
-ScriptTest& RunningTest()
+MachineFixture& RunningTest()
 {
-    return static_cast<ScriptTest&>(*CurrentVMachine->Context());
+    return static_cast<MachineFixture&>(*CurrentVMachine->Context());
 }
 
 void Note(const VMValue& value)
@@ -29,7 +29,7 @@ int32_t Reenter(std::string_view function)
 
 ResourceHandle Ship()
 {
-    return ScriptTest::ShipHandle;
+    return MachineFixture::ShipHandle;
 }
 
 constexpr VMApiEntry HostFunctions[] = {
@@ -54,7 +54,7 @@ std::string Describe(const VMValue& value)
     }
 }
 
-void ScriptTest::Load(std::string_view fileName)
+void MachineFixture::Load(std::string_view fileName)
 {
     stack.Clear();
     machine = std::make_unique<VMachine>();
@@ -65,7 +65,7 @@ void ScriptTest::Load(std::string_view fileName)
     machine->BuildGlobals();
 }
 
-std::string ScriptTest::Outcome(std::string_view function)
+std::string MachineFixture::Outcome(std::string_view function)
 {
     std::optional<VMValue> result;
     const std::string report = ReportOf([&] { result = machine->CallFunction(function, stack); });
@@ -74,7 +74,7 @@ std::string ScriptTest::Outcome(std::string_view function)
     return result ? Describe(*result) : "nothing";
 }
 
-std::string ScriptTest::ReportOf(const std::function<void()>& action)
+std::string MachineFixture::ReportOf(const std::function<void()>& action)
 {
     device.host.dialogs.debugOutput.clear();
     try {
@@ -88,13 +88,13 @@ std::string ScriptTest::ReportOf(const std::function<void()>& action)
     }
 }
 
-bool ScriptTest::ScriptSetProperty(ScriptContext& /*context*/, const VMValue& key, const VMValue& value)
+bool MachineFixture::ScriptSetProperty(ScriptContext& /*context*/, const VMValue& key, const VMValue& value)
 {
     properties[Describe(key)] = value;
     return key.Text() != "Locked";
 }
 
-bool ScriptTest::ScriptGetProperty(ScriptContext& /*context*/, VMValue& value, const VMValue& key)
+bool MachineFixture::ScriptGetProperty(ScriptContext& /*context*/, VMValue& value, const VMValue& key)
 {
     value = properties[Describe(key)];
     return key.Text() != "Locked";

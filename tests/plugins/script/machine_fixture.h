@@ -29,7 +29,7 @@ std::string Describe(const VMValue& value);
 //     float Scale(float x, long by)
 //     long Reenter(string function)   calls back into the script on the same stack
 //     resource Ship()                 the object, which keeps any property but "Locked"
-class ScriptTest : public testing::Test, public ScriptContext, public ScriptResource {
+class MachineFixture : public testing::Test, public ScriptContext, public ScriptResource {
 public:
     static constexpr ResourceHandle ShipHandle{7};
 

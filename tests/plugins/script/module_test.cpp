@@ -21,7 +21,7 @@ Bytes SampleModule()
         .bytes;
 }
 
-class Modules : public ScriptTest {
+class Modules : public MachineFixture {
 protected:
     std::string ReportOfLoading(const Bytes& file)
     {

@@ -6,7 +6,7 @@
 
 namespace {
 
-using ScriptValues = ScriptTest;
+using ScriptValues = MachineFixture;
 
 TEST_F(ScriptValues, ConvertBetweenEveryPairOfTypesOrFail)
 {

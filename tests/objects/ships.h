@@ -8,11 +8,6 @@
 #include <string>
 #include <vector>
 
-inline double InUnits(int64_t fixed)
-{
-    return static_cast<double>(fixed) / FixedOne;
-}
-
 // Does what a script does when it stores an object in "TargetObj".
 inline void GiveTarget(SKObject& object, const SKObject& target)
 {

@@ -1,4 +1,4 @@
-#include "tests/support/script_fixture.h"
+#include "tests/support/script_files.h"
 
 #include "tests/support/temp_folder.h"
 #include "tools/compiler/compiler.h"
@@ -8,4 +8,9 @@ void WriteScript(const TempFolder& device, std::string_view moduleName, std::str
     const std::string sourceName = std::string(moduleName) + ".script";
     device.WriteFile(sourceName, source);
     device.WriteFile(moduleName, CompileScript(device.PathOf(sourceName)));
+}
+
+void WriteMissionScript(const TempFolder& device, std::string_view moduleName, std::string_view source)
+{
+    WriteScript(device, moduleName, "include \"" VESPERON_DATA "/scripts/host_functions.inc\"; " + std::string(source));
 }

@@ -55,10 +55,21 @@ std::vector<std::string> FileNamesIn(std::string_view text)
     for (size_t quote = text.find('"'); quote != std::string_view::npos; quote = text.find('"', quote + 1)) {
         const auto start = text.begin() + quote + 1;
         const std::string word(start, std::find_if_not(start, text.end(), isNameCharacter));
-        if (std::ranges::any_of(Extensions, [&](std::string_view extension) { return word.ends_with(extension); }))
+        if (std::ranges::count(Extensions, std::filesystem::path(word).extension().string()))
             names.push_back(word.ends_with(".g3d") ? "models/" + word : word);
     }
     return names;
+}
+
+void ExpectNamedFilesToExist(std::string_view text)
+{
+    for (std::string file : FileNamesIn(text)) {
+        // The code doubles a backslash, and definition files may.
+        file.erase(std::unique(file.begin(), file.end(), [](char a, char b) { return a == '\\' && b == a; }),
+                   file.end());
+        const bool isOutput = file == "lumenrix_error.txt" || file == "SceneLog.txt";
+        EXPECT_TRUE(isOutput || g_FileSystem->Open(StrToWStr(file))) << file;
+    }
 }
 
 class Archive : public testing::Test {
@@ -146,16 +157,18 @@ TEST_F(Archive, EveryPageOfAPageFileDraws)
 
 TEST_F(Archive, HoldsEveryFileThatTheDataName)
 {
-    for (const std::string_view ending : {".def", ".ini", ".spr", ".fnt"}) {
-        ForEach("", ending, [](const std::string& name) {
-            for (std::string file : FileNamesIn(TextOf(name))) {
-                // Definition files may double a backslash.
-                file.erase(std::unique(file.begin(), file.end(), [](char a, char b) { return a == '\\' && b == a; }),
-                           file.end());
-                EXPECT_TRUE(g_FileSystem->Open(StrToWStr(file))) << file;
-            }
-        });
-    }
+    for (const std::string_view ending : {".def", ".ini", ".spr", ".fnt"})
+        ForEach("", ending, [](const std::string& name) { ExpectNamedFilesToExist(TextOf(name)); });
+}
+
+TEST_F(Archive, HoldsEveryFileThatTheCodeAndTheScriptsName)
+{
+    ExpectNamedFilesToExist(SourceText("src", ".h") + SourceText("src", ".cpp"));
+    ExpectNamedFilesToExist(SourceText("data/scripts", ".inc") + SourceText("data/missions", ".script"));
+
+    // The radio puts its names together.
+    for (const char16_t letter : std::u16string_view(u"abcdefg"))
+        EXPECT_TRUE(g_FileSystem->Open(std::u16string(u"sounds/radio/message") + letter + u".wav"));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <regex>
 
 namespace {
 
@@ -20,6 +21,16 @@ bool Vanishes(Showroom& room, const ObjectHandle& object, int32_t limit)
             room.Render();
     }
     return !object.Get();
+}
+
+// What the pattern's first group matches, wherever the missions' scripts have it.
+std::vector<std::string> NamesInScripts(const char* pattern)
+{
+    const std::string text = SourceText("data/scripts", ".inc") + SourceText("data/missions", ".script");
+    const std::regex expression(pattern);
+    std::vector<std::string> names(std::sregex_token_iterator(text.begin(), text.end(), expression, 1), {});
+    EXPECT_FALSE(names.empty()) << pattern;
+    return names;
 }
 
 // The game passes over all of these mistakes in silence.
@@ -47,6 +58,27 @@ TEST(Fleet, TemplatesHaveNoMisspeltKeyAndNoNameThatHidesAnother)
         const auto isServed = [&](const std::string& name) { return name.starts_with(derived); };
         EXPECT_EQ(std::ranges::count_if(names, isServed), 1) << derived;
     }
+}
+
+// So it does over these, or else ends in the middle of a mission.
+TEST(Fleet, ScriptsNameOnlyTemplatesSkiesAndPropertiesThatExist)
+{
+    const Showroom room;
+    const std::vector<std::string> templates = room.TemplateNames();
+    for (const char* pattern : {R"-("([A-Z]\w*_\w+)")-", R"-(Place\("(\w+)")-"}) {
+        for (const std::string& name : NamesInScripts(pattern))
+            EXPECT_EQ(std::ranges::count(templates, name), 1) << name;
+    }
+    for (const std::string& rank : NamesInScripts(R"-(ranks\[\d+\] = "(\w+)")-"))
+        EXPECT_EQ(std::ranges::count(templates, "Enemy_" + rank), 1) << rank;
+
+    CDefFile skies;
+    skies.LoadA("config/backgrounds.def");
+    for (const std::string& sky : NamesInScripts(R"-(EnterArea\("(\w+)")-"))
+        EXPECT_TRUE(skies.FindSection(sky)) << sky;
+
+    for (const std::string& property : NamesInScripts(R"-((?:\[|Property\([^"\n]*)"(\w+)"[\],)])-"))
+        EXPECT_NE(FindPropertyId(property), PropertyId::None) << property;
 }
 
 TEST(Fleet, EveryObjectIsSeenAndItsExplosionEnds)

@@ -76,6 +76,25 @@ TEST_F(Missions, AreFailedWhenThePlayerIsTooSlow)
     }
 }
 
+// The wreck burns for longer than the mission's last words take.
+TEST_F(Missions, AreNotWonByAPilotWhoDiesAfterTheLastFight)
+{
+    constexpr int32_t Defence = 10;
+    LaunchMission(Defence);
+    const auto winFights = [&] {
+        Scene().DestroyGroup("Enemy", false);
+        Scene().DestroyGroup("Capitals", false);
+        return Scene().RadioText.starts_with("Still here");
+    };
+    ASSERT_TRUE(SkipUntil(winFights, 2000));
+    WaitForResult(150);
+    Player().Hull = 0;
+    WaitForResult(300);
+
+    EXPECT_EQ(Pilot().ShipsLost, 1);
+    EXPECT_EQ(Pilot().Progress, Defence - 1);
+}
+
 TEST_F(Missions, SurvivalPrizesGiveALifeAndABombThatClearsTheSky)
 {
     Launch("missions/skerrowpack/scenes/freegame/free_m1.def", MODE_SURVIVAL);
@@ -87,6 +106,8 @@ TEST_F(Missions, SurvivalPrizesGiveALifeAndABombThatClearsTheSky)
             return Scene().FindObject(prize) != nullptr;
         };
         ASSERT_TRUE(SkipUntil(winWave, 500));
+        // These waves die while they jump in, far away.
+        EXPECT_TRUE((Scene().FindObject(prize)->Position - Player().Position).IsWithin(ToFixed(100)));
         Scene().FindObject(prize)->Position = Player().Position;
         Tick(2);
     };

@@ -12,6 +12,8 @@
 namespace {
 
 constexpr int32_t MostAttempts = 4;
+constexpr int32_t ShortestMission = 105;  // seconds; a lucky flight may stay just under two minutes
+constexpr int32_t LongestMission = 300;
 constexpr uint64_t LongestFlight = 30'000;  // ticks; survival takes about a third of that
 constexpr uint64_t SnapshotTicks = 60 * AutoPilot::ReactionTicks;
 
@@ -58,6 +60,8 @@ TEST_F(Playthrough, NewPilotWinsTheCampaignInAllTenShips)
         shipsFlown.insert(App().PlayerShipName);
 
         ASSERT_NO_FATAL_FAILURE(WinMission(name));
+        EXPECT_GT(Pilot().MissionTime, ShortestMission) << "a step was skipped";
+        EXPECT_LT(Pilot().MissionTime, LongestMission);
         ASSERT_EQ(SavedPilot().Progress, std::min(number, SKPilot::MaxProgress));
         FollowBattleLink(u"*CONTINUE");
     }

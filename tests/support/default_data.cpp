@@ -1,6 +1,7 @@
 #include "tests/support/default_data.h"
 
 #include <filesystem>
+#include <fstream>
 
 std::string DefaultDataArchive()
 {
@@ -10,6 +11,19 @@ std::string DefaultDataArchive()
 void LinkDefaultDataInto(const TempFolder& folder)
 {
     std::filesystem::create_symlink(DefaultDataArchive(), folder.PathOf("data.zip"));
+}
+
+std::string SourceText(std::string_view folder, std::string_view extension)
+{
+    std::string text;
+    for (const auto& file :
+         std::filesystem::recursive_directory_iterator(VESPERON_ROOT / std::filesystem::path(folder))) {
+        if (file.path().extension() == extension) {
+            std::ifstream stream(file.path());
+            text.append(std::istreambuf_iterator<char>(stream), {});
+        }
+    }
+    return text;
 }
 
 DefaultDataDevice::DefaultDataDevice()

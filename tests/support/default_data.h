@@ -21,6 +21,9 @@ std::string DefaultDataArchive();
 
 void LinkDefaultDataInto(const TempFolder& folder);
 
+// The texts of the project's files that lie anywhere below one of its folders and have that extension, joined.
+std::string SourceText(std::string_view folder, std::string_view extension);
+
 // A device that has that archive beside its program.
 class DefaultDataDevice : public TestDevice {
 public:

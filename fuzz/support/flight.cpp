@@ -23,7 +23,7 @@ constexpr int32_t TicksPerFrame = 16;
 Flight::Flight()
 {
     KeepPictures();
-    scene.AdoptCamera(std::make_unique<G3DCamera>(View, 256));
+    scene.AdoptCamera(std::make_unique<G3DCamera>(View));
 }
 
 bool Flight::Start(std::string_view missionFile)

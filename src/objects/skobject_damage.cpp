@@ -11,10 +11,6 @@ constexpr std::u16string_view HitSound = u"sounds/ingame/hit2.wav";
 constexpr int32_t HitVolume = 128;
 
 // A capital ship deals the largest damage there is, so plain sums would wrap.
-int32_t Saturated(int64_t points)
-{
-    return static_cast<int32_t>(std::clamp<int64_t>(points, INT32_MIN, INT32_MAX));
-}
 
 bool NamesThePlayer(const SKObject* object)
 {
@@ -63,7 +59,7 @@ void SKObject::Repair()
 
 void SKObject::ChargeShield(int32_t points)
 {
-    Shield = std::min(Saturated(int64_t{Shield} + points), MaxShield);
+    Shield = std::min(Saturate(int64_t{Shield} + points), MaxShield);
 }
 
 void SKObject::Recharge()
@@ -76,12 +72,12 @@ void SKObject::Recharge()
 bool SKObject::Absorb(int32_t damage, HitKind kind)
 {
     const int64_t left = int64_t{Shield} - damage;
-    Shield = Saturated(std::max<int64_t>(left, 0));
+    Shield = Saturate(std::max<int64_t>(left, 0));
     if (left >= 0)
         return true;
 
     int32_t& beneath = kind == HitKind::System ? System : Hull;
-    beneath = Saturated(beneath + left);
+    beneath = Saturate(beneath + left);
     return false;
 }
 

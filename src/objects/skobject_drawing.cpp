@@ -19,11 +19,6 @@ constexpr int32_t LightScale = 2 * SpriteEffect::UnitScale;
 constexpr int32_t TrailLength = 11;
 constexpr int32_t TrailTaper = 42;  // of scale, from one sprite to the next
 
-constexpr Pixel HalfBright(Pixel colour)
-{
-    return colour >> 1 & 0x7BEF;
-}
-
 void DrawBrackets(Point centre, int32_t halfSize, uint32_t depth, Pixel colour)
 {
     for (const int32_t sideX : {-1, 1}) {
@@ -70,7 +65,7 @@ std::optional<RadarInfo> SKObject::GetRadarInfo() const
 // Four small corners keep an object in sight when its model has shrunk to a dot.
 void SKObject::DrawDistantMarker(const G3DCamera& camera) const
 {
-    const Pixel colour = HalfBright(RadarColor);
+    const Pixel colour = Halved(RadarColor);
     const std::optional<ScreenBearing> bearing = ScreenBearing::Of(Position, camera);
     if (colour == 0 || !bearing || !bearing->IsAhead)
         return;

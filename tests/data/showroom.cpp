@@ -25,7 +25,7 @@ Showroom::Showroom()
     for (const DefInstance& line : mission.GetDefinition().FindSection("$$Templates")->instances)
         templateSections.LoadA(line.keys.At(0).values.At(0).text);
 
-    scene.AdoptCamera(std::make_unique<G3DCamera>(Rect{0, 0, ScreenWidth, ViewHeight}, 256));
+    scene.AdoptCamera(std::make_unique<G3DCamera>(Rect{0, 0, ScreenWidth, ViewHeight}));
     scene.SetLighting(true);
     sky = std::make_unique<CBackgroundLayer>(scene.GetCamera(), G3DBackground::HasPictures | G3DBackground::HasStars |
                                                                     G3DBackground::HasGradient);

@@ -248,7 +248,7 @@ TEST_F(Meshes, AndBeamsStayInAnyViewportFromAnyPointOfView)
     size_t painted = 0;
     for (int32_t round = 0; round < 60; ++round) {
         Wipe();
-        G3DCamera eye({Rand() % 400 - 100, Rand() % 400 - 100, Rand() % 900, Rand() % 900}, 256);
+        G3DCamera eye(Rect{Rand() % 400 - 100, Rand() % 400 - 100, Rand() % 900, Rand() % 900});
         const Rect clip = Intersect(eye.Viewport, {0, 0, ScreenWidth, ScreenHeight});
         for (int32_t i = 0; i < 100; ++i) {
             const Vec3 angles = anyVector(0);

@@ -47,7 +47,7 @@ protected:
 
     TestDevice device;
     std::vector<Pixel> frame = std::vector<Pixel>(ScreenWidth * ScreenHeight);
-    G3DCamera camera{{0, 0, 480, 512}, 256};
+    G3DCamera camera{Rect{0, 0, 480, 512}};
     G3DScene scene;
 };
 

@@ -26,15 +26,6 @@ public:
     // Lets time pass with every timer message on time.
     void Advance(int32_t milliseconds);
 
-    // Advances until the condition holds, and tells whether it came to that within the limit.
-    template <typename Condition>
-    bool AdvanceUntil(Condition holds, int32_t limit = 60'000)
-    {
-        for (int32_t passed = 0; passed < limit && IsRunning() && !holds(); ++passed)
-            Advance(1);
-        return holds();
-    }
-
     // Lets time pass as if the device had been busy: the overdue timers come once, at the end.
     void Stall(int32_t milliseconds);
 

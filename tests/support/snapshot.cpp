@@ -39,8 +39,6 @@ Bytes DeflatedRows(std::span<const Pixel> pixels, size_t width)
     return deflated;
 }
 
-}  // namespace
-
 void SavePng(const std::string& path, std::span<const Pixel> pixels, int32_t width)
 {
     constexpr int BitsPerChannel = 8;
@@ -57,6 +55,8 @@ void SavePng(const std::string& path, std::span<const Pixel> pixels, int32_t wid
     AppendChunk(png, "IEND", {});
     std::ofstream(path, std::ios::binary) << std::string(png.Result().begin(), png.Result().end());
 }
+
+}  // namespace
 
 void Snapshot(const std::string& name, std::span<const Pixel> pixels, int32_t width)
 {

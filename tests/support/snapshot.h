@@ -5,8 +5,6 @@
 #include <span>
 #include <string>
 
-// Saves a picture, stored row after row, as a PNG file.
-void SavePng(const std::string& path, std::span<const Pixel> pixels, int32_t width = ScreenWidth);
-
-// Saves `name`.png in the folder that $VESPERON_SNAPSHOTS names, for a person to look at. Without it, does nothing.
+// Saves a picture, stored row after row, as `name`.png in the folder that $VESPERON_SNAPSHOTS names, for a person to
+// look at. Without it, does nothing.
 void Snapshot(const std::string& name, std::span<const Pixel> pixels, int32_t width = ScreenWidth);

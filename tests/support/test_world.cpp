@@ -197,7 +197,7 @@ TestWorld::TestWorld(const WorldSetup& setup) : mission(setup.difficulty)
 void TestWorld::Restart()
 {
     scene = std::make_unique<SKScene>(SceneContext{settings, pilot, sound, scriptRandomState}, &battle);
-    scene->AdoptCamera(std::make_unique<G3DCamera>(Rect{0, 0, ScreenWidth, 512}, 256));
+    scene->AdoptCamera(std::make_unique<G3DCamera>(Rect{0, 0, ScreenWidth, 512}));
     mission.Start(*scene);
     if (scene->Player)
         ArmPlayer();

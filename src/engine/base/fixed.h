@@ -9,6 +9,12 @@ using Fixed = int32_t;
 constexpr int FixedShift = 16;
 constexpr Fixed FixedOne = 1 << FixedShift;
 
+// The nearest value that 32 bits can hold.
+constexpr int32_t Saturate(int64_t value)
+{
+    return value > INT32_MAX ? INT32_MAX : value < INT32_MIN ? INT32_MIN : static_cast<int32_t>(value);
+}
+
 constexpr Fixed ToFixed(int32_t whole)
 {
     return whole << FixedShift;

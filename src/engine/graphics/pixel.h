@@ -10,7 +10,8 @@ constexpr int32_t ScreenWidth = 480;
 constexpr int32_t ScreenHeight = 640;
 
 constexpr Pixel White = 0xFFFF;
-constexpr Pixel ColorKey = 0xF81F;  // stands for a transparent pixel
+constexpr Pixel ColorKey = 0xF81F;        // stands for a transparent pixel
+constexpr Pixel WithoutLowBits = 0xF7DE;  // of each channel
 constexpr int32_t OpaqueWeight = 32;
 
 constexpr int32_t MaxRed = 31;
@@ -48,6 +49,11 @@ constexpr Pixel GreyPixel(int32_t level)
 constexpr Pixel RgbToPixel(int32_t red, int32_t green, int32_t blue)
 {
     return PackPixel(red >> 3, green >> 2, blue >> 3);
+}
+
+constexpr Pixel Halved(Pixel pixel)
+{
+    return (pixel & WithoutLowBits) >> 1;
 }
 
 // `weight` is the share of `source`, from 0 to OpaqueWeight.

@@ -8,15 +8,9 @@ namespace {
 
 using Weight = uint16_t;
 
-constexpr Pixel WithoutLowBits = 0xF7DE;  // of each channel
 constexpr Pixel EvenRed = 0xF000;
 constexpr Pixel EvenGreen = 0x07C0;
 constexpr Pixel EvenBlue = 0x001E;
-
-Pixel Halved(Pixel pixel)
-{
-    return (pixel & WithoutLowBits) >> 1;
-}
 
 Pixel Mix(Pixel source, Pixel under, Weight weight)
 {

@@ -12,11 +12,6 @@
 
 namespace {
 
-int32_t Saturate(int64_t value)
-{
-    return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
-}
-
 Rect BoxAt(Extent position, Extent size, BlitFlags grabFlags)
 {
     const Extent grab = GrabPoint(grabFlags, size);

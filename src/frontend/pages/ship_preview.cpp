@@ -12,7 +12,6 @@ namespace {
 constexpr int32_t BackgroundZ = 110;
 constexpr int32_t SceneZ = 120;
 
-constexpr Fixed ClipDistance = 256;
 constexpr Fixed CameraY = 0x3000;
 constexpr Fixed CameraStartZ = 0x2000;
 
@@ -31,7 +30,7 @@ ShipPreview::ShipPreview(const SceneContext& context, SKMission& mission, Point 
 ShipPreview::ShipPreview(std::unique_ptr<SKScene> scene, Point viewSize)
     : HangarScene(*scene), HangarSceneLayer(std::move(scene))
 {
-    auto camera = std::make_unique<G3DCamera>(Rect::FromSize(0, 0, viewSize.x, viewSize.y), ClipDistance);
+    auto camera = std::make_unique<G3DCamera>(Rect::FromSize(0, 0, viewSize.x, viewSize.y));
     camera->LookAt({0, 0, FixedOne}, {0, -FixedOne, 0});
     HangarScene.AdoptCamera(std::move(camera));
     SetCameraPosition(CameraStartZ);

@@ -11,11 +11,10 @@ namespace {
 
 constexpr int32_t CockpitViewHeight = 512;  // the cockpit's picture covers the rest
 constexpr int32_t RadarViewHeight = 480;
-constexpr Fixed ClipDistance = 256;
 
 const G3DCamera* InstallCamera(SKScene& scene)
 {
-    scene.AdoptCamera(std::make_unique<G3DCamera>(Rect{0, 0, ScreenWidth, CockpitViewHeight}, ClipDistance));
+    scene.AdoptCamera(std::make_unique<G3DCamera>(Rect{0, 0, ScreenWidth, CockpitViewHeight}));
     return scene.GetCamera();
 }
 

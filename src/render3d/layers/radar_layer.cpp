@@ -29,11 +29,6 @@ struct Blip {
     int32_t size;
 };
 
-Pixel Halved(Pixel colour)
-{
-    return Blend(colour, 0, OpaqueWeight / 2);
-}
-
 Blip BlipOf(const RadarInfo& contact)
 {
     Vec3L direction = Vec3L::FromVec3(contact.point);

@@ -22,8 +22,10 @@ struct ProjectedVertex {
 // the focal length is 512 pixels. Whoever steers the camera writes its fields, and applies a viewport that it changed.
 class G3DCamera final : public G3DObject {
 public:
+    static constexpr Fixed UsualClipDistance = FixedOne / 256;
+
     // Centres the projection in the viewport and applies it.
-    G3DCamera(const Rect& viewport, Fixed clipDistance);
+    explicit G3DCamera(const Rect& viewport, Fixed clipDistance = UsualClipDistance);
 
     // Makes the viewport, as far as it lies in the frame, the renderer's ClipRect.
     void ApplyViewport() const;

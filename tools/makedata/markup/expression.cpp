@@ -1,6 +1,6 @@
 #include "tools/makedata/markup/expression.h"
 
-#include "tools/makedata/colour.h"
+#include "tools/makedata/color.h"
 #include "tools/makedata/scatter.h"
 #include "tools/makedata/source.h"
 #include "tools/makedata/words.h"

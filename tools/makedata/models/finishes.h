@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/makedata/colour.h"
+#include "tools/makedata/color.h"
 #include "tools/makedata/markup/element.h"
 #include "tools/makedata/models/triple.h"
 

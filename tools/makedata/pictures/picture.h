@@ -1,7 +1,7 @@
 #pragma once
 
 #include "tools/formats/byte_writer.h"
-#include "tools/makedata/colour.h"
+#include "tools/makedata/color.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "tools/makedata/colour.h"
+#include "tools/makedata/color.h"
 
 #include "tools/makedata/source.h"
 

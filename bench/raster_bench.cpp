@@ -103,7 +103,7 @@ void Raster(benchmark::State& state, const Load& load)
 
 struct PeerVertex {
     GLfloat u, v;
-    GLubyte colour[4];
+    GLubyte color[4];
     GLfloat x, y, z;
 };
 

@@ -19,15 +19,15 @@ constexpr int32_t LightScale = 2 * SpriteEffect::UnitScale;
 constexpr int32_t TrailLength = 11;
 constexpr int32_t TrailTaper = 42;  // of scale, from one sprite to the next
 
-void DrawBrackets(Point centre, int32_t halfSize, uint32_t depth, Pixel colour)
+void DrawBrackets(Point centre, int32_t halfSize, uint32_t depth, Pixel color)
 {
     for (const int32_t sideX : {-1, 1}) {
         for (const int32_t sideY : {-1, 1}) {
             const int32_t x = centre.x + sideX * halfSize;
             const int32_t y = centre.y + sideY * halfSize;
             for (int32_t inward = 0; inward < BracketArm; ++inward) {
-                PlotDepthTested(x - sideX * inward, y, depth, colour);
-                PlotDepthTested(x, y - sideY * inward, depth, colour);
+                PlotDepthTested(x - sideX * inward, y, depth, color);
+                PlotDepthTested(x, y - sideY * inward, depth, color);
             }
         }
     }
@@ -65,9 +65,9 @@ std::optional<RadarInfo> SKObject::GetRadarInfo() const
 // Four small corners keep an object in sight when its model has shrunk to a dot.
 void SKObject::DrawDistantMarker(const G3DCamera& camera) const
 {
-    const Pixel colour = Halved(RadarColor);
+    const Pixel color = Halved(RadarColor);
     const std::optional<ScreenBearing> bearing = ScreenBearing::Of(Position, camera);
-    if (colour == 0 || !bearing || !bearing->IsAhead)
+    if (color == 0 || !bearing || !bearing->IsAhead)
         return;
 
     const Point spot = bearing->Spot;
@@ -77,7 +77,7 @@ void SKObject::DrawDistantMarker(const G3DCamera& camera) const
 
     if (const std::optional<int32_t> halfSize = bearing->MarkerHalfSize(Radius)) {
         const uint32_t depth = ToDepth(std::max(0, bearing->Depth - Radius));
-        DrawBrackets(spot, std::max(*halfSize, SmallestBracket), depth, colour);
+        DrawBrackets(spot, std::max(*halfSize, SmallestBracket), depth, color);
     }
 }
 

@@ -23,7 +23,7 @@ constexpr Point WindowSill[] = {{0, 470},   {50, 460},  {90, 410},  {150, 400}, 
 
 struct TargetStyle {
     int32_t arrowFrame;
-    Pixel squareColour;
+    Pixel squareColor;
 };
 
 TargetStyle StyleOf(TargetKind kind)
@@ -79,12 +79,12 @@ void ShowArrow(CSprite& arrow, Point at, int32_t z)
     arrow.SetVisible(true);
 }
 
-void DrawSquare(Point centre, int32_t halfSize, Pixel colour)
+void DrawSquare(Point centre, int32_t halfSize, Pixel color)
 {
     for (int32_t along = -halfSize; along <= halfSize; ++along) {
         for (const int32_t side : {-halfSize, halfSize}) {
-            PlotPixel(centre.x + along, centre.y + side, colour);
-            PlotPixel(centre.x + side, centre.y + along, colour);
+            PlotPixel(centre.x + along, centre.y + side, color);
+            PlotPixel(centre.x + side, centre.y + along, color);
         }
     }
 }
@@ -123,7 +123,7 @@ void TargetMarkers::MarkTarget(const SKObject* target, const G3DCamera& camera)
         arrow.SetFrame(style.arrowFrame);
         ShowArrow(arrow, *rim, TargetArrowZ);
     } else if (const std::optional<int32_t> halfSize = bearing->MarkerHalfSize(target->Radius)) {
-        DrawSquare(bearing->Spot, std::clamp(*halfSize, SmallestSquare, ScreenHeight), style.squareColour);
+        DrawSquare(bearing->Spot, std::clamp(*halfSize, SmallestSquare, ScreenHeight), style.squareColor);
     }
 }
 

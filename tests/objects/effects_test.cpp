@@ -18,9 +18,9 @@ protected:
         WriteSquare("blue", 16, {0, 0, 255});
     }
 
-    void WriteSquare(const std::string& name, int32_t size, BmpColor colour)
+    void WriteSquare(const std::string& name, int32_t size, BmpColor color)
     {
-        world.device.WriteFile(name + ".bmp", WriteBmp24(size, std::vector(size * size, colour)));
+        world.device.WriteFile(name + ".bmp", WriteBmp24(size, std::vector(size * size, color)));
         world.device.WriteFile(name + ".spr",
                                "bmp = \"" + name + ".bmp\"\nDefFlags = RZ_ZOOMED | GRAB_CENTER | ALPHA_LAYER");
     }
@@ -32,9 +32,9 @@ protected:
     }
 
     // The smallest rectangle around all the pixels of a colour.
-    Rect Covered(Pixel colour)
+    Rect Covered(Pixel color)
     {
-        return AreaOf(world.Render(), ScreenWidth, [colour](Pixel pixel) { return pixel == colour; });
+        return AreaOf(world.Render(), ScreenWidth, [color](Pixel pixel) { return pixel == color; });
     }
 
     TestWorld world;
@@ -115,11 +115,11 @@ BlinkPos1 = _2, _0, _0
 BlinkAnim = "red.spr", "green.spr", "blue.spr")");
     const struct {
         double depth;
-        Pixel colour;
+        Pixel color;
     } cases[] = {{12.8, Red}, {16, Green}, {25.6, Green}, {32, Blue}};
     for (const auto& c : cases) {
         ship.Position = Place(0, 0, c.depth);
-        EXPECT_NEAR(Covered(c.colour).Width(), 512 / c.depth, 1) << c.depth;
+        EXPECT_NEAR(Covered(c.color).Width(), 512 / c.depth, 1) << c.depth;
     }
 
     TestWorld::Configure(ship, R"(BlinkAnim = "red.spr", "red2.spr", "red4.spr")");

@@ -113,7 +113,7 @@ TEST(Bolt, PassesItsShooterHitsOnceAndIsSeenToArrive)
     EXPECT_EQ(CountOf(world.scene->GetListed()), 0);
 }
 
-TEST(Bolt, FliesForItsLifetimeWithTheColourOfItsGun)
+TEST(Bolt, FliesForItsLifetimeWithTheColorOfItsGun)
 {
     TestWorld world({.hasPlayer = false});
     SKObject& shooter = AddBall(world, {}, "LTTL = 3\nLaserColor = 0x010203");

@@ -72,7 +72,7 @@ TEST_F(Lifecycle, WithoutTheFocusNothingTicksAndAfterwardsNothingIsMadeUp)
     EXPECT_EQ(host.window.timesFocused, timesFocused);
     EXPECT_FALSE(host.window.buttonInputOpen);
 
-    app.first->backdrop->colour = Green;
+    app.first->backdrop->color = Green;
     driver.SetFocus(true);
     driver.Advance(5);
     EXPECT_EQ(app.TakeLog(), (Lines{"deactivate", "activate"}));

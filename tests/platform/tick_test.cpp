@@ -15,8 +15,8 @@ TEST_F(Tick, DrawsAFrameOnlyWhenAStepWasDue)
     EXPECT_EQ(app.first->updates, 25);
     EXPECT_EQ(app.first->renders, 10);
     EXPECT_EQ(app.first->frames, 30);
-    EXPECT_EQ(driver.PixelAt(99, 200), SampleApp::BackdropColour);
-    EXPECT_EQ(driver.PixelAt(100, 200), SampleApp::MarkerColour);
+    EXPECT_EQ(driver.PixelAt(99, 200), SampleApp::BackdropColor);
+    EXPECT_EQ(driver.PixelAt(100, 200), SampleApp::MarkerColor);
 }
 
 TEST_F(Tick, MakesUpMissedStepsForTwoSecondsWhereverTheCountStands)
@@ -90,10 +90,10 @@ TEST_F(Tick, Every200thFrameRedrawsEverything)
 {
     Start();
     RenderFrame();
-    app.first->backdrop->colour = Green;
+    app.first->backdrop->color = Green;
     for (int32_t frame = 2; frame < 200; ++frame)
         RenderFrame();
-    EXPECT_EQ(driver.PixelAt(479, 639), SampleApp::BackdropColour);
+    EXPECT_EQ(driver.PixelAt(479, 639), SampleApp::BackdropColor);
     RenderFrame();
     EXPECT_EQ(driver.PixelAt(479, 639), Green);
 }

@@ -140,7 +140,7 @@ TEST_F(Tunnels, FadeFromTheViewThroughTheirWallsToWhite)
     G3DBackground& background = Start();
     const struct {
         int32_t ticks;
-        Pixel colour;
+        Pixel color;
         const char* phase;
     } steps[] = {
         {0, Blue, "ToColor"},  {70, PackPixel(15, 0, 15), "ToColor"},  {69, PackPixel(30, 0, 0), "ToColor"},
@@ -149,7 +149,7 @@ TEST_F(Tunnels, FadeFromTheViewThroughTheirWallsToWhite)
     };
     for (const auto& step : steps) {
         Advance(step.ticks);
-        EXPECT_EQ(At(479, 499), step.colour) << step.phase;
+        EXPECT_EQ(At(479, 499), step.color) << step.phase;
         EXPECT_EQ(At(0, 500), Blue);
         EXPECT_GE(GreenOf(At(239, 249)), 62) << "the flare";
         EXPECT_EQ(device.host.window.title, step.phase);

@@ -32,13 +32,13 @@ TEST_F(Models, LoadWithTheirMaterialsAndMeasures)
 
     const G3DFace& plain = model->faces[0];
     EXPECT_EQ(plain.flags, G3DFace::DoubleSided);
-    EXPECT_EQ(plain.colour, Blue);
+    EXPECT_EQ(plain.color, Blue);
     EXPECT_EQ(plain.texture, loadedEarlier);
     EXPECT_EQ(plain.vertices, (std::array<uint16_t, 3>{2, 1, 0}));
     EXPECT_EQ(plain.normals, (std::array<uint16_t, 3>{1, 1, 1}));
 
     const G3DFace& textured = model->faces[1];
-    EXPECT_EQ(textured.colour, Red);
+    EXPECT_EQ(textured.color, Red);
     EXPECT_EQ(textured.normals, (std::array<uint16_t, 3>{1, 0, 1}));
     EXPECT_EQ(textured.texels[0].v, 64);
     EXPECT_EQ(textured.texels[1].v, 1);

@@ -18,9 +18,9 @@ constexpr Filler Families[] = {DrawTriangleFlat, DrawTriangleGouraud, DrawTriang
                                DrawTriangleGlow};
 constexpr uint32_t FullLight = LightWord(255, 255, 255);
 
-void Draw(Filler fill, const Corners& corners, int32_t colourOrTexture)
+void Draw(Filler fill, const Corners& corners, int32_t colorOrTexture)
 {
-    fill(corners[0], corners[1], corners[2], static_cast<uint16_t>(colourOrTexture));
+    fill(corners[0], corners[1], corners[2], static_cast<uint16_t>(colorOrTexture));
 }
 
 // Its top row runs from x = 10 to 25 or 26, and each row below is a pixel shorter.

@@ -93,13 +93,13 @@ TEST_F(Meshes, GetCoarserWithTheirDepth)
 {
     const struct {
         double depth;
-        Pixel colour;
+        Pixel color;
         size_t side;
     } cases[] = {{8, Red, 128},     {10, Red, 102}, {10.01, Green, 102}, {20, Green, 50},
                  {20.01, Blue, 50}, {32, Blue, 32}, {32.01, White, 1}};
     for (const auto& c : cases) {
         DrawAt(Place(0, 0, c.depth));
-        EXPECT_EQ(At(240, 256), c.colour) << c.depth;
+        EXPECT_EQ(At(240, 256), c.color) << c.depth;
         EXPECT_EQ(PaintedCount(), c.side * c.side) << c.depth;
     }
 }

@@ -62,9 +62,9 @@ int32_t Stage::Install(const std::string& name, const ModelFile& model) const
     return GetModel(name);
 }
 
-ModelFile SquareModel(Pixel colour)
+ModelFile SquareModel(Pixel color)
 {
-    const BmpColor rgb = ToBmpColor(colour);
+    const BmpColor rgb = ToBmpColor(color);
     return {
         .vertices = {{-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0}},
         .normals = {{0, 0, -1}},

@@ -52,4 +52,4 @@ protected:
 };
 
 // A square of one colour from -1 to 1 in x and y, facing -z.
-ModelFile SquareModel(Pixel colour);
+ModelFile SquareModel(Pixel color);

@@ -8,14 +8,14 @@ void SolidLayer::Draw(const DrawTarget& target)
 {
     drawn.push_back(target.clip);
     for (int32_t row = target.clip.top; row < target.clip.bottom; ++row)
-        std::fill_n(target.At(target.clip.left, row), target.clip.Width(), colour);
+        std::fill_n(target.At(target.clip.left, row), target.clip.Width(), color);
 }
 
 SampleApp::Screen::Screen(SampleApp& app, std::string_view name) : CScreen(*app.surface, name), app(app)
 {
     CLayerGroup* group = CreateLayerGroup();
-    backdrop = group->AddLayerFull(std::make_unique<SolidLayer>(BackdropColour), 0);
-    marker = group->AddLayer(std::make_unique<SolidLayer>(MarkerColour), MarkerArea.left, MarkerArea.top,
+    backdrop = group->AddLayerFull(std::make_unique<SolidLayer>(BackdropColor), 0);
+    marker = group->AddLayer(std::make_unique<SolidLayer>(MarkerColor), MarkerArea.left, MarkerArea.top,
                              MarkerArea.Width(), MarkerArea.Height(), 1);
 }
 

@@ -10,12 +10,12 @@
 
 // A layer of one colour that remembers where it was asked to draw.
 struct SolidLayer final : CLayer {
-    explicit SolidLayer(Pixel colour, uint32_t flags = LAYER_SIZED_BY_GROUP) : CLayer(flags), colour(colour) {}
+    explicit SolidLayer(Pixel color, uint32_t flags = LAYER_SIZED_BY_GROUP) : CLayer(flags), color(color) {}
 
     void Update() override { ++updates; }
     void Draw(const DrawTarget& target) override;
 
-    Pixel colour;
+    Pixel color;
     int32_t updates = 0;
     std::vector<Rect> drawn;
 };
@@ -24,8 +24,8 @@ struct SolidLayer final : CLayer {
 // What happens to it goes into a log, a line at a time, such as "First: key 1 6 13".
 class SampleApp {
 public:
-    static constexpr Pixel BackdropColour = 0x001F;
-    static constexpr Pixel MarkerColour = 0xF800;
+    static constexpr Pixel BackdropColor = 0x001F;
+    static constexpr Pixel MarkerColor = 0xF800;
     static constexpr Rect MarkerArea{100, 200, 140, 260};
 
     // A tap moves the marker there.

@@ -88,7 +88,7 @@ TEST_F(MakeData, DrawsFramesInEachKindOfPixel)
     }
 }
 
-TEST_F(MakeData, DitheringKeepsTheMeanOfAColourBetweenTwoSteps)
+TEST_F(MakeData, DitheringKeepsTheMeanOfAColorBetweenTwoSteps)
 {
     // 12 of 255 is about one and a half of blue's 31 steps.
     sources.WriteFile("dim.svg", R"(<svg width="4" height="4"><rect width="4" height="4" fill="#00000c"/></svg>)");

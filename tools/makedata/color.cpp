@@ -12,7 +12,7 @@ int ChannelToByte(double channel)
     return static_cast<int>(std::clamp(channel, 0.0, 1.0) * 255 + 0.5);
 }
 
-Colour ParseColour(std::string_view text)
+Color ParseColor(std::string_view text)
 {
     uint32_t value = 0;
     const char* end = text.data() + text.size();
@@ -21,8 +21,8 @@ Colour ParseColour(std::string_view text)
     return {(value >> 16) / 255.0, (value >> 8 & 0xFF) / 255.0, (value & 0xFF) / 255.0};
 }
 
-std::string FormatColour(const Colour& colour)
+std::string FormatColor(const Color& color)
 {
-    return fmt::format("#{:02x}{:02x}{:02x}", ChannelToByte(colour.red), ChannelToByte(colour.green),
-                       ChannelToByte(colour.blue));
+    return fmt::format("#{:02x}{:02x}{:02x}", ChannelToByte(color.red), ChannelToByte(color.green),
+                       ChannelToByte(color.blue));
 }

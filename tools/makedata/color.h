@@ -4,16 +4,16 @@
 #include <string_view>
 
 // A colour whose channels run from 0 to 1. Arithmetic may leave that range; whoever stores the colour clamps it.
-struct Colour {
+struct Color {
     double red = 0;
     double green = 0;
     double blue = 0;
 
-    Colour operator+(const Colour& other) const { return {red + other.red, green + other.green, blue + other.blue}; }
-    Colour operator*(double factor) const { return {red * factor, green * factor, blue * factor}; }
+    Color operator+(const Color& other) const { return {red + other.red, green + other.green, blue + other.blue}; }
+    Color operator*(double factor) const { return {red * factor, green * factor, blue * factor}; }
 };
 
-inline Colour Mix(const Colour& from, const Colour& to, double share)
+inline Color Mix(const Color& from, const Color& to, double share)
 {
     return from * (1 - share) + to * share;
 }
@@ -22,5 +22,5 @@ inline Colour Mix(const Colour& from, const Colour& to, double share)
 int ChannelToByte(double channel);
 
 // Colours are written as #rrggbb.
-Colour ParseColour(std::string_view text);
-std::string FormatColour(const Colour& colour);
+Color ParseColor(std::string_view text);
+std::string FormatColor(const Color& color);

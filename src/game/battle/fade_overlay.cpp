@@ -8,9 +8,9 @@ FadeOverlay::FadeOverlay(CLayerGroup& group)
     group.AddLayerFull(Fade, FadeZ);
 }
 
-void FadeOverlay::Flash(Pixel colour, int32_t level, int32_t ticksPerLevel)
+void FadeOverlay::Flash(Pixel color, int32_t level, int32_t ticksPerLevel)
 {
-    Fade.SetColor(colour);
+    Fade.SetColor(color);
     Fade.SetLevel(level);
     FadeTicksPerLevel = ticksPerLevel;
 }

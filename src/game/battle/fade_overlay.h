@@ -9,7 +9,7 @@ class FadeOverlay : public Pooled {
 public:
     explicit FadeOverlay(CLayerGroup& group);
 
-    void Flash(Pixel colour, int32_t level, int32_t ticksPerLevel);
+    void Flash(Pixel color, int32_t level, int32_t ticksPerLevel);
     void FadeStep();
 
 private:

@@ -44,7 +44,7 @@ public:
     void ShowPictures(bool show);
 
     // The colours in the world's +y and -y directions.
-    void SetGradientColors(Pixel colour1, Pixel colour2) { sky.SetColors(colour1, colour2); }
+    void SetGradientColors(Pixel color1, Pixel color2) { sky.SetColors(color1, color2); }
 
     // Brightens the gradient, and fades by one each frame from at most 127.
     void SetFlashLevel(int32_t level) { sky.SetFlashLevel(level); }

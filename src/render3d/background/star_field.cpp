@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr uint32_t ColourSeed = 4567;
+constexpr uint32_t ColorSeed = 4567;
 constexpr Fixed FarthestAside = 26040;  // what SkyToScreen turns into half the width of the screen
 
 constexpr Point SmallStar[] = {{-1, 0}, {0, 0}, {-1, 1}, {0, 1}};
@@ -50,15 +50,15 @@ void StarField::Scatter(int32_t count, uint32_t seed)
 
 void StarField::Draw(const G3DCamera& camera) const
 {
-    uint32_t colours = ColourSeed;
+    uint32_t colors = ColorSeed;
     for (size_t i = 0; i < directions.size(); ++i) {
-        const Pixel colour = GreyPixel(15 + (NextRandom(colours) >> 10 & 15));
+        const Pixel color = GreyPixel(15 + (NextRandom(colors) >> 10 & 15));
         const Vec3 direction = camera.ViewMatrix * directions[i];
         if (std::abs(direction.x) > FarthestAside || std::abs(direction.y) > FarthestAside)
             continue;
 
         const Point place = SkyToScreen(direction.z < 0 ? -direction : direction, camera);
         for (const Point& offset : i & 2 ? std::span<const Point>(SmallStar) : LargeStar)
-            PlotPixel(place.x + offset.x, place.y + offset.y, colour);
+            PlotPixel(place.x + offset.x, place.y + offset.y, color);
     }
 }

@@ -25,7 +25,7 @@ constexpr int32_t ReachPercent = 90;
 struct Blip {
     Vec3 direction;
     int64_t remoteness;
-    Pixel colour;
+    Pixel color;
     int32_t size;
 };
 
@@ -35,13 +35,13 @@ Blip BlipOf(const RadarInfo& contact)
     const int64_t distance = direction.Normalize();
     const int64_t size = std::min(LargestContact, LargestContact + (contact.radius >> 15) - distance / DistancePerSize);
 
-    Blip blip{Vec3::FromVec3L(direction), distance, contact.colour, static_cast<int32_t>(size)};
+    Blip blip{Vec3::FromVec3L(direction), distance, contact.color, static_cast<int32_t>(size)};
     if (direction.z < 0) {
         blip.remoteness += BehindPenalty;
-        blip.colour = Halved(blip.colour);
+        blip.color = Halved(blip.color);
     }
     if (contact.isTarget && RadarFrameCounter / BlinkFrames % 2 != 0)
-        blip.colour = Halved(blip.colour);
+        blip.color = Halved(blip.color);
     return blip;
 }
 
@@ -61,18 +61,18 @@ void CRadarLayer::Draw(const DrawTarget& /*target*/)
 
     std::vector<Blip> blips;
     for (const RadarInfo& contact : scene.GetRadarContacts()) {
-        if (contact.colour != scene.GetCamera()->BackgroundColor)
+        if (contact.color != scene.GetCamera()->BackgroundColor)
             blips.push_back(BlipOf(contact));
     }
     std::ranges::stable_sort(blips, std::greater(), &Blip::remoteness);
 
     for (const Blip& blip : blips) {
         DrawRadarBlip(PlaceOf(blip.direction.x, frameSprite->GetX(), frameSprite->GetWidth()),
-                      PlaceOf(blip.direction.y, frameSprite->GetY(), frameSprite->GetHeight()), blip.colour, blip.size);
+                      PlaceOf(blip.direction.y, frameSprite->GetY(), frameSprite->GetHeight()), blip.color, blip.size);
     }
 }
 
-void DrawRadarBlip(int32_t x, int32_t y, Pixel colour, int32_t size)
+void DrawRadarBlip(int32_t x, int32_t y, Pixel color, int32_t size)
 {
     if (size > LargestBlip)
         return;
@@ -80,6 +80,6 @@ void DrawRadarBlip(int32_t x, int32_t y, Pixel colour, int32_t size)
     for (int32_t row = 0; row < size; ++row) {
         const int32_t inset = BlipInsets[size - 1][row];
         for (int32_t column = inset; column < size - inset; ++column)
-            PlotPixel(x + column, y + row, colour);
+            PlotPixel(x + column, y + row, color);
     }
 }

@@ -27,4 +27,4 @@ private:
 };
 
 // A round spot of 1 to 6 pixels with its top left at (x, y). Any other size draws nothing.
-void DrawRadarBlip(int32_t x, int32_t y, Pixel colour, int32_t size);
+void DrawRadarBlip(int32_t x, int32_t y, Pixel color, int32_t size);

@@ -49,7 +49,7 @@ public:
 
 private:
     struct Material {
-        Pixel colour;
+        Pixel color;
         int32_t texture;
     };
 
@@ -101,9 +101,9 @@ private:
     {
         materials.resize(ReadCount(MaxMaterials));
         for (Material& material : materials) {
-            const uint32_t colour = reader.U32();
+            const uint32_t color = reader.U32();
             const std::string_view name = reader.Text(TextureNameSize);
-            material = {RgbToPixel(colour >> 16 & 0xFF, colour >> 8 & 0xFF, colour & 0xFF), GetTexture(name)};
+            material = {RgbToPixel(color >> 16 & 0xFF, color >> 8 & 0xFF, color & 0xFF), GetTexture(name)};
             if (!reader.Require(material.texture != NoTexture))
                 return;
         }
@@ -119,7 +119,7 @@ private:
             if (!reader.Require(material < materials.size()))
                 return;
 
-            face.colour = materials[material].colour;
+            face.color = materials[material].color;
             face.texture = static_cast<uint16_t>(materials[material].texture);
             ReadCorners(face);
         }

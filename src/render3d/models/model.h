@@ -30,7 +30,7 @@ struct G3DFace {
     std::array<uint16_t, 3> normals{};  // all the same without VertexNormals
     uint16_t texture = 0;               // index into TextureTable
     uint16_t flags = 0;
-    Pixel colour = 0;  // for a face that isn't Textured
+    Pixel color = 0;  // for a face that isn't Textured
     std::array<TexelCoord, 3> texels{};
 };
 

@@ -57,17 +57,17 @@ Dither PlasmaAt(int32_t x, int32_t y)
 }
 
 // The channels of a pixel with 14 fraction bits.
-struct FineColour {
+struct FineColor {
     static constexpr int32_t Shift = 14;
 
-    static FineColour Of(Pixel p) { return {RedOf(p) << Shift, GreenOf(p) << Shift, BlueOf(p) << Shift}; }
+    static FineColor Of(Pixel p) { return {RedOf(p) << Shift, GreenOf(p) << Shift, BlueOf(p) << Shift}; }
 
-    FineColour StepTowards(const FineColour& end, int32_t steps) const
+    FineColor StepTowards(const FineColor& end, int32_t steps) const
     {
         return {(end.red - red) / steps, (end.green - green) / steps, (end.blue - blue) / steps};
     }
 
-    FineColour After(const FineColour& step, int32_t times) const
+    FineColor After(const FineColor& step, int32_t times) const
     {
         return {red + step.red * times, green + step.green * times, blue + step.blue * times};
     }
@@ -88,9 +88,9 @@ struct FineColour {
 
 }  // namespace
 
-void ClearFrame(Pixel colour)
+void ClearFrame(Pixel color)
 {
-    ArmFill16(FrameTarget + ClipRect.top * ScreenWidth, colour, ClipRect.Height() * ScreenWidth / FillBlockPixels);
+    ArmFill16(FrameTarget + ClipRect.top * ScreenWidth, color, ClipRect.Height() * ScreenWidth / FillBlockPixels);
 }
 
 void ClearZBuffer()
@@ -123,11 +123,11 @@ void FillGradient(Pixel topLeft, Pixel topRight, Pixel bottomRight, Pixel bottom
     if (rows < BlockHeight || width < GradientBlockWidth)
         return;
 
-    const FineColour leftStep = FineColour::Of(topLeft).StepTowards(FineColour::Of(bottomLeft), rows);
-    const FineColour rightStep = FineColour::Of(topRight).StepTowards(FineColour::Of(bottomRight), rows);
+    const FineColor leftStep = FineColor::Of(topLeft).StepTowards(FineColor::Of(bottomLeft), rows);
+    const FineColor rightStep = FineColor::Of(topRight).StepTowards(FineColor::Of(bottomRight), rows);
     for (int32_t y = 0; y + BlockHeight <= rows; y += BlockHeight) {
-        const FineColour left = FineColour::Of(topLeft).After(leftStep, y);
-        const FineColour step = left.StepTowards(FineColour::Of(topRight).After(rightStep, y), width);
+        const FineColor left = FineColor::Of(topLeft).After(leftStep, y);
+        const FineColor step = left.StepTowards(FineColor::Of(topRight).After(rightStep, y), width);
         for (int32_t x = 0; x + GradientBlockWidth <= width; x += GradientBlockWidth)
             PaintBlock<GradientBlockWidth>(x, y, left.After(step, x).Dithered());
     }

@@ -7,7 +7,7 @@
 // Fills of FrameTarget and ZBuffer. Those that work in blocks leave out what is left over at the right and the bottom.
 
 // Fills the rows of ClipRect across the whole frame, in blocks of 384 pixels.
-void ClearFrame(Pixel colour);
+void ClearFrame(Pixel color);
 
 // Makes everything in ClipRect farthest.
 void ClearZBuffer();

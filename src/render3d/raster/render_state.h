@@ -34,17 +34,17 @@ constexpr uint32_t ToDepth(Fixed z)
 }
 
 // Draws a pixel if it lies in ClipRect.
-inline void PlotPixel(int32_t x, int32_t y, Pixel colour)
+inline void PlotPixel(int32_t x, int32_t y, Pixel color)
 {
     if (ClipRect.Contains(x, y))
-        FrameTarget[y * ScreenWidth + x] = colour;
+        FrameTarget[y * ScreenWidth + x] = color;
 }
 
 // Draws a pixel and takes over its depth, if it lies in ClipRect and is strictly nearer than what is there.
-inline void PlotDepthTested(int32_t x, int32_t y, uint32_t depth, Pixel colour)
+inline void PlotDepthTested(int32_t x, int32_t y, uint32_t depth, Pixel color)
 {
     if (ClipRect.Contains(x, y) && depth < ZBuffer[y * ScreenWidth + x]) {
         ZBuffer[y * ScreenWidth + x] = static_cast<uint16_t>(depth);
-        FrameTarget[y * ScreenWidth + x] = colour;
+        FrameTarget[y * ScreenWidth + x] = color;
     }
 }

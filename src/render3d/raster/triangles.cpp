@@ -22,10 +22,10 @@ constexpr Pixel ShadeTexel(uint32_t spread, Fixed level)
     return static_cast<Pixel>((lit & 0x1F) | (lit >> 5 & 0x07E0) | (lit >> 10 & 0xF800));
 }
 
-constexpr Pixel GlowFactor(Fixed position, Pixel colourStep)
+constexpr Pixel GlowFactor(Fixed position, Pixel colorStep)
 {
     const int32_t band = position >> 20;
-    return static_cast<Pixel>((15 - (band < 8 ? 8 - band : band - 8)) * colourStep);
+    return static_cast<Pixel>((15 - (band < 8 ? 8 - band : band - 8)) * colorStep);
 }
 
 template <size_t N>
@@ -38,9 +38,9 @@ struct Flat : Family<0> {
     static constexpr SpanRules Rules{.roundsEnds = true, .exactDepthStep = true};
     static Values ValuesAt(const RasterVertex&) { return {}; }
 
-    Pixel operator()(const Values&, Pixel) const { return colour; }
+    Pixel operator()(const Values&, Pixel) const { return color; }
 
-    Pixel colour;
+    Pixel color;
 };
 
 struct Gouraud : Family<3> {
@@ -49,8 +49,8 @@ struct Gouraud : Family<3> {
 
     Pixel operator()(const Values& levels, Pixel) const
     {
-        return PackPixel(Lit(RedOf(colour), levels[0], MaxRed), Lit(GreenOf(colour), levels[1], MaxGreen),
-                         Lit(BlueOf(colour), levels[2], MaxBlue));
+        return PackPixel(Lit(RedOf(color), levels[0], MaxRed), Lit(GreenOf(color), levels[1], MaxGreen),
+                         Lit(BlueOf(color), levels[2], MaxBlue));
     }
 
     static int32_t Lit(int32_t channel, Fixed level, int32_t limit)
@@ -58,7 +58,7 @@ struct Gouraud : Family<3> {
         return std::clamp(channel * (level >> 8) >> 16, 0, limit);
     }
 
-    Pixel colour;
+    Pixel color;
 };
 
 struct Glow : Family<1> {
@@ -67,21 +67,21 @@ struct Glow : Family<1> {
 
     Pixel operator()(const Values& position, Pixel under) const
     {
-        return AddLight(GlowFactor(position[0], colourStep), under);
+        return AddLight(GlowFactor(position[0], colorStep), under);
     }
 
-    Pixel colourStep;
+    Pixel colorStep;
 };
 
 struct Textured : Family<2> {
     static Values ValuesAt(const RasterVertex& v) { return {v.u, v.v}; }
-    static Pixel Colour(const G3DTexture& texture, uint8_t texel, const Values&) { return texture.palette[texel]; }
+    static Pixel Color(const G3DTexture& texture, uint8_t texel, const Values&) { return texture.palette[texel]; }
 };
 
 struct LitTextured : Family<3> {
     static Values ValuesAt(const RasterVertex& v) { return {v.u, v.v, LightByte(v, 2)}; }
 
-    static Pixel Colour(const G3DTexture& texture, uint8_t texel, const Values& values)
+    static Pixel Color(const G3DTexture& texture, uint8_t texel, const Values& values)
     {
         return ShadeTexel(texture.spreadPalette[texel], values[2]);
     }
@@ -96,7 +96,7 @@ struct TextureShader : TexturedFamily {
     {
         constexpr int32_t Mask = (1 << SizeClass) - 1;
         const int32_t index = (FixedToInt(values[1]) & Mask) << SizeClass | (FixedToInt(values[0]) & Mask);
-        return TexturedFamily::Colour(texture, texels[index], values);
+        return TexturedFamily::Color(texture, texels[index], values);
     }
 
     const G3DTexture& texture;
@@ -135,14 +135,14 @@ void DrawWithTexture(const RasterVertex& a, const RasterVertex& b, const RasterV
 
 }  // namespace
 
-void DrawTriangleFlat(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, Pixel colour)
+void DrawTriangleFlat(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, Pixel color)
 {
-    DrawShaded(a, b, c, Flat{{}, colour});
+    DrawShaded(a, b, c, Flat{{}, color});
 }
 
-void DrawTriangleGouraud(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, Pixel colour)
+void DrawTriangleGouraud(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, Pixel color)
 {
-    DrawShaded(a, b, c, Gouraud{{}, colour});
+    DrawShaded(a, b, c, Gouraud{{}, color});
 }
 
 void DrawTriangleTextured(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, uint16_t texture)
@@ -155,7 +155,7 @@ void DrawTriangleLitTextured(const RasterVertex& a, const RasterVertex& b, const
     DrawWithTexture<LitTextured>(a, b, c, TextureTable[texture]);
 }
 
-void DrawTriangleGlow(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, Pixel colourStep)
+void DrawTriangleGlow(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, Pixel colorStep)
 {
-    DrawShaded(a, b, c, Glow{{}, colourStep});
+    DrawShaded(a, b, c, Glow{{}, colorStep});
 }

@@ -23,12 +23,12 @@ constexpr uint32_t LightWord(uint32_t red, uint32_t green, uint32_t blue)
     return red << 24 | green << 16 | blue << 8;
 }
 
-void DrawTriangleFlat(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, Pixel colour);
-void DrawTriangleGouraud(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, Pixel colour);
+void DrawTriangleFlat(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, Pixel color);
+void DrawTriangleGouraud(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, Pixel color);
 
 // The texture is an index into TextureTable. Without a texture there, nothing is drawn.
 void DrawTriangleTextured(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, uint16_t texture);
 void DrawTriangleLitTextured(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, uint16_t texture);
 
 // Adds 7 times the colour step at the edge of a beam, and 15 times in its middle.
-void DrawTriangleGlow(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, Pixel colourStep);
+void DrawTriangleGlow(const RasterVertex& a, const RasterVertex& b, const RasterVertex& c, Pixel colorStep);

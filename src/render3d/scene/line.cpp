@@ -43,21 +43,21 @@ RasterVertex Corner(const ProjectedVertex& end, const Point& halfWidth, int32_t 
     return {.x = end.x + side * halfWidth.x, .y = end.y + side * halfWidth.y, .v = side > 0 ? 0 : 255, .z = end.z};
 }
 
-void DrawBeam(const ProjectedVertex& p, const ProjectedVertex& q, Pixel colourStep)
+void DrawBeam(const ProjectedVertex& p, const ProjectedVertex& q, Pixel colorStep)
 {
     const Point across{p.y - q.y, q.x - p.x};
     if (across == Point{}) {
         constexpr Rect Limits{1, 1, ScreenWidth, ScreenWidth};
         if (Limits.Contains(p.x, p.y))
-            PlotDepthTested(p.x, p.y, ToDepth(p.z), static_cast<Pixel>(colourStep * 31));
+            PlotDepthTested(p.x, p.y, ToDepth(p.z), static_cast<Pixel>(colorStep * 31));
         return;
     }
 
     const Fixed length = ScreenLength(across.x, across.y);
     const Point atP = HalfWidth(across, length, p.z);
     const Point atQ = HalfWidth(across, length, q.z);
-    DrawTriangleGlow(Corner(p, atP, 1), Corner(q, atQ, 1), Corner(p, atP, -1), colourStep);
-    DrawTriangleGlow(Corner(q, atQ, 1), Corner(q, atQ, -1), Corner(p, atP, -1), colourStep);
+    DrawTriangleGlow(Corner(p, atP, 1), Corner(q, atQ, 1), Corner(p, atP, -1), colorStep);
+    DrawTriangleGlow(Corner(q, atQ, 1), Corner(q, atQ, -1), Corner(p, atP, -1), colorStep);
 }
 
 }  // namespace

@@ -84,12 +84,12 @@ const G3DModel* G3DMeshObject::ChooseModel() const
 void G3DMeshObject::DrawDot(const G3DCamera& camera) const
 {
     const bool smallCraft = DrawMode == SmallCraftMode;
-    const Pixel colour = smallCraft ? GreyPixel((Rand() & 15) | 16) : White;
+    const Pixel color = smallCraft ? GreyPixel((Rand() & 15) | 16) : White;
     const int32_t size = smallCraft && centre.z < 2 * int64_t{PointDistance} ? 2 : 1;
 
     const ProjectedVertex dot = camera.Project(centre);
     for (int32_t y = dot.y; y < dot.y + size; ++y) {
         for (int32_t x = dot.x; x < dot.x + size; ++x)
-            PlotDepthTested(x, y, ToDepth(dot.z), colour);
+            PlotDepthTested(x, y, ToDepth(dot.z), color);
     }
 }

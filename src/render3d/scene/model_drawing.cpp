@@ -50,7 +50,7 @@ void DrawFace(const G3DFace& face, const Corners& corners, bool lit)
     if (face.flags & G3DFace::Textured)
         (lit ? DrawTriangleLitTextured : DrawTriangleTextured)(a, b, c, face.texture);
     else
-        (lit ? DrawTriangleGouraud : DrawTriangleFlat)(a, b, c, face.colour);
+        (lit ? DrawTriangleGouraud : DrawTriangleFlat)(a, b, c, face.color);
 }
 
 }  // namespace

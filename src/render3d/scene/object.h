@@ -19,7 +19,7 @@ enum class EffectEvent {
 // How an object shows on the radar.
 struct RadarInfo {
     Vec3 point;  // in camera space, as of the object's last draw
-    Pixel colour = 0;
+    Pixel color = 0;
     Fixed radius = 0;
     bool isTarget = false;  // filled in by the scene
 };

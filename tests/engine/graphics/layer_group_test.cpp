@@ -154,7 +154,7 @@ TEST_F(Layers, OwnedAndBorrowedLayersCanGoInAnyOrder)
 TEST_F(Layers, TheFadeTintsWhatIsBelowAfreshAtEachLevel)
 {
     const struct {
-        Pixel under, colour;
+        Pixel under, color;
         int32_t level;
         Pixel expected;
     } cases[] = {
@@ -167,9 +167,9 @@ TEST_F(Layers, TheFadeTintsWhatIsBelowAfreshAtEachLevel)
     group.AddLayerFull(backdrop, 0);
     group.AddLayerFull(fade, 1);
     for (const auto& c : cases) {
-        backdrop.colour = c.under;
-        if (c.colour != fade.GetColor())
-            fade.SetColor(c.colour);
+        backdrop.color = c.under;
+        if (c.color != fade.GetColor())
+            fade.SetColor(c.color);
         fade.SetLevel(c.level);
         DrawFrame(group);
         EXPECT_EQ(std::count(pixels.begin(), pixels.end(), c.expected), std::ssize(pixels)) << c.level;

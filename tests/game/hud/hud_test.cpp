@@ -115,7 +115,7 @@ protected:
                 FrameIn(FirstLightRow + 3)};
     }
 
-    Pixel SightColour()
+    Pixel SightColor()
     {
         std::vector<Pixel> frame(ScreenWidth * ScreenHeight);
         group.InvalidateAll();
@@ -322,10 +322,10 @@ TEST_F(Hud, AutoAimCrosshairsGoByDifficultyAndSetting)
         for (const bool holding : {false, true}) {
             player.InCrosshair = holding;
             Update();
-            EXPECT_EQ(SightColour(), holding ? c.holding : c.searching);
+            EXPECT_EQ(SightColor(), holding ? c.holding : c.searching);
         }
         hud->HideCrosshairs();
-        EXPECT_EQ(SightColour(), 0);
+        EXPECT_EQ(SightColor(), 0);
     }
 }
 

@@ -45,12 +45,12 @@ protected:
         return testing::AssertionSuccess();
     }
 
-    bool Shows(Point onDesktop, Pixel colour)
+    bool Shows(Point onDesktop, Pixel color)
     {
-        return Eventually([&] { return desktop.PixelAt(onDesktop.x, onDesktop.y) == colour; });
+        return Eventually([&] { return desktop.PixelAt(onDesktop.x, onDesktop.y) == color; });
     }
 
-    bool ShowsBackdrop() { return Shows(WindowCorner, SampleApp::BackdropColour); }
+    bool ShowsBackdrop() { return Shows(WindowCorner, SampleApp::BackdropColor); }
 
     VirtualDesktop desktop;
 };
@@ -60,8 +60,8 @@ TEST_F(DesktopWindow, ShowsLayersAndTakesKeysAndClicks)
     ChildProcess game = StartGame();
     ASSERT_TRUE(Logs("First: enter 0\n"));
     ASSERT_TRUE(ShowsBackdrop());
-    EXPECT_TRUE(Shows({280 + 151, 32 + 301}, SampleApp::MarkerColour));
-    EXPECT_EQ(desktop.PixelAt(280 + 148, 32 + 301), SampleApp::BackdropColour);
+    EXPECT_TRUE(Shows({280 + 151, 32 + 301}, SampleApp::MarkerColor));
+    EXPECT_EQ(desktop.PixelAt(280 + 148, 32 + 301), SampleApp::BackdropColor);
 
     ASSERT_TRUE(desktop.Act("mousemove 500 500 key Left key 1 key r key F5 keydown Return sleep 1 keyup Return"));
     EXPECT_TRUE(Logs("First: key 1 0 37\nFirst: key 2 0 37\nFirst: key 1 8 193\nFirst: key 2 8 193\n"
@@ -69,11 +69,11 @@ TEST_F(DesktopWindow, ShowsLayersAndTakesKeysAndClicks)
 
     ASSERT_TRUE(desktop.Act("mousemove 730 782 click 3 mousedown 1 mousemove 733 785 mouseup 1 mousemove 600 600"));
     EXPECT_TRUE(Logs("First: stylus 4 300 500\nFirst: stylus 3 302 502\nFirst: stylus 5 302 502\n"));
-    EXPECT_TRUE(Shows({740, 790}, SampleApp::MarkerColour));
+    EXPECT_TRUE(Shows({740, 790}, SampleApp::MarkerColor));
 
     // At 880 x 640 the picture is 1:1, with 200 black pixels on either side.
     ASSERT_TRUE(desktop.Act(GameWindow + "windowsize 880 640"));
-    EXPECT_TRUE(Shows({280 + 200 + 300, 32 + 500}, SampleApp::MarkerColour));
+    EXPECT_TRUE(Shows({280 + 200 + 300, 32 + 500}, SampleApp::MarkerColor));
     EXPECT_TRUE(Shows({280 + 199, 32}, 0));
     ASSERT_TRUE(desktop.Act("mousemove 290 132 click 1"));
     EXPECT_TRUE(Logs("First: stylus 4 0 100\nFirst: stylus 5 0 100\n"));

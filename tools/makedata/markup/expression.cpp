@@ -78,7 +78,7 @@ std::string Call(std::string_view name, Arguments arguments)
     if (name == "pick")
         return Pick(arguments);
     if (name == "mix" && arguments.size() == 3 && arguments[0].starts_with('#'))
-        return FormatColour(Mix(ParseColour(arguments[0]), ParseColour(arguments[1]), ParseNumber(arguments[2])));
+        return FormatColor(Mix(ParseColor(arguments[0]), ParseColor(arguments[1]), ParseNumber(arguments[2])));
 
     for (const NumericFunction& function : NumericFunctions) {
         if (function.name != name || function.argumentCount != arguments.size())

@@ -131,7 +131,7 @@ void Paint(const Polygon& polygon, int number, const Chart& chart, const Livery&
                             Margin(chart, u + 0.5, v + 0.5) * texel,
                             texel,
                             number};
-            page.At(chart.start.u + u, page.height - 1 - chart.start.v - v) = {livery.ColourAt(skin, spot), 1};
+            page.At(chart.start.u + u, page.height - 1 - chart.start.v - v) = {livery.ColorAt(skin, spot), 1};
         }
     }
 }

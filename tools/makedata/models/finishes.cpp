@@ -7,9 +7,9 @@
 
 namespace {
 
-constexpr Colour White{1, 1, 1};
-constexpr Colour Soot{0.05, 0.055, 0.07};
-constexpr Colour Lamplight{1, 0.92, 0.62};
+constexpr Color White{1, 1, 1};
+constexpr Color Soot{0.05, 0.055, 0.07};
+constexpr Color Lamplight{1, 0.92, 0.62};
 
 double Fraction(double value)
 {
@@ -42,16 +42,16 @@ double Daylight(const Spot& spot)
 }
 
 // A worn, bright edge and a groove just inside it.
-Colour Bevelled(const Colour& colour, const Spot& spot)
+Color Bevelled(const Color& color, const Spot& spot)
 {
     const double margin = std::max(spot.margin, 0.0);
-    return Mix(colour, White, 0.24 * Line(spot, margin, 0.07)) * (1 - 0.3 * Line(spot, margin - 0.09, 0.045));
+    return Mix(color, White, 0.24 * Line(spot, margin, 0.07)) * (1 - 0.3 * Line(spot, margin - 0.09, 0.045));
 }
 
-Colour Plain(const Colour& colour, const Spot& spot)
+Color Plain(const Color& color, const Spot& spot)
 {
     const double grime = Noise(spot.position * Triple{2.5, 2.5, 0.5}, 1);
-    return colour * Daylight(spot) * (1 + 0.07 * grime);
+    return color * Daylight(spot) * (1 + 0.07 * grime);
 }
 
 // Some plates carry a grille or a hatch.
@@ -65,7 +65,7 @@ double Fitting(const Spot& spot, double kind, double along, double across)
     return kind < 0.26 ? 0.22 : 0;
 }
 
-Colour Plates(const Colour& colour, const Spot& spot)
+Color Plates(const Color& color, const Spot& spot)
 {
     constexpr double PlateWidth = 0.7;
     const int32_t row = Whole(spot.across / PlateWidth);
@@ -74,21 +74,21 @@ Colour Plates(const Colour& colour, const Spot& spot)
     const double seam = std::max(Lines(spot, along, 1, 0.04), Lines(spot, spot.across, PlateWidth, 0.04));
     const double fitting =
         Fitting(spot, Scatter({row, Whole(along), spot.polygon}), Fraction(along), Fraction(spot.across / PlateWidth));
-    return Bevelled(Plain(colour, spot) * tone * (1 - 0.32 * seam) * (1 - fitting), spot);
+    return Bevelled(Plain(color, spot) * tone * (1 - 0.32 * seam) * (1 - fitting), spot);
 }
 
-Colour Ribs(const Colour& colour, const Spot& spot)
+Color Ribs(const Color& color, const Spot& spot)
 {
-    return Plain(colour, spot) * (1.15 - 0.6 * Lines(spot, spot.along, 0.24, 0.09));
+    return Plain(color, spot) * (1.15 - 0.6 * Lines(spot, spot.along, 0.24, 0.09));
 }
 
-Colour Windows(const Colour& colour, const Spot& spot)
+Color Windows(const Color& color, const Spot& spot)
 {
     constexpr double Deck = 0.42;
     constexpr double Cabin = 0.3;
-    const Colour wall = Bevelled(Plain(colour, spot), spot);
+    const Color wall = Bevelled(Plain(color, spot), spot);
     if (std::abs(spot.normal.y) > 0.85)
-        return Plates(colour, spot);
+        return Plates(color, spot);
     if (spot.margin < 0.06)
         return wall;
 
@@ -98,38 +98,38 @@ Colour Windows(const Colour& colour, const Spot& spot)
                Lines(spot, spot.position.y, Deck, 0.15) * Lines(spot, ahead, Cabin, 0.19));
 }
 
-Colour Glass(const Colour& colour, const Spot& spot)
+Color Glass(const Color& color, const Spot& spot)
 {
     const double sky = std::max(spot.normal.y, 0.0);
     const double glint = std::pow(std::max(Dot(spot.normal, Unit({0.4, 0.85, 0.3})), 0.0), 14);
-    return Mix(colour * (0.35 + 0.6 * sky), White, 0.6 * glint) *
+    return Mix(color * (0.35 + 0.6 * sky), White, 0.6 * glint) *
            (1 - 0.55 * Line(spot, std::max(spot.margin, 0.0), 0.06));
 }
 
-Colour Glow(const Colour& colour, const Spot& spot)
+Color Glow(const Color& color, const Spot& spot)
 {
-    return Mix(colour, White, std::clamp(spot.margin * 2.2, 0.0, 0.85));
+    return Mix(color, White, std::clamp(spot.margin * 2.2, 0.0, 0.85));
 }
 
 // Glossy, with faint growth rings.
-Colour Shell(const Colour& colour, const Spot& spot)
+Color Shell(const Color& color, const Spot& spot)
 {
-    constexpr Colour Sheen{0.55, 1, 0.85};
+    constexpr Color Sheen{0.55, 1, 0.85};
     const double shine = std::pow(std::max(Dot(spot.normal, Unit({0.35, 0.9, 0.25})), 0.0), 9);
     const double ring = spot.position.z + 0.7 * std::abs(spot.position.x);
-    const Colour scale = Plain(colour, spot) * (0.78 + 0.34 * Fraction(ring / 0.9));
+    const Color scale = Plain(color, spot) * (0.78 + 0.34 * Fraction(ring / 0.9));
     return Mix(scale, Sheen, 0.28 * shine) * (1 - 0.45 * Lines(spot, ring, 0.9, 0.06));
 }
 
-Colour Cells(const Colour& colour, const Spot& spot)
+Color Cells(const Color& color, const Spot& spot)
 {
     const double grid = std::max(Lines(spot, spot.along, 0.5, 0.05), Lines(spot, spot.across, 0.5, 0.05));
-    return Bevelled(Mix(colour * (1 + 0.2 * Noise(spot.position * 0.6, 2)), White, 0.4 * grid), spot);
+    return Bevelled(Mix(color * (1 + 0.2 * Noise(spot.position * 0.6, 2)), White, 0.4 * grid), spot);
 }
 
-Colour Hazard(const Colour& colour, const Spot& spot)
+Color Hazard(const Color& color, const Spot& spot)
 {
-    return Plain(Mix(colour, Soot, Lines(spot, spot.along + spot.across, 0.6, 0.3)), spot);
+    return Plain(Mix(color, Soot, Lines(spot, spot.along + spot.across, 0.6, 0.3)), spot);
 }
 
 // At most one crater to each cube of the size of a plate: a dark bowl inside a bright rim.
@@ -144,13 +144,13 @@ double Crater(const Triple& position)
     return reach < 1.18 ? 0.14 : 0;
 }
 
-Colour Stone(const Colour& colour, const Spot& spot)
+Color Stone(const Color& color, const Spot& spot)
 {
     const Triple& at = spot.position;
     const double mottle =
         0.2 * Noise(at * 0.8, 3) + 0.14 * Noise(at * 2.6, 4) + 0.12 * Noise(at * 7, 5) + 0.09 * Noise(at * 17, 6);
     const double relief = 0.5 * (Noise(at * 3.5, 7) - Noise(at * 3.5 + Triple{0, 0.3, 0}, 7));
-    return colour * Daylight(spot) * (1 + mottle + relief + Crater(at * 0.7) + 0.7 * Crater(at * 1.9));
+    return color * Daylight(spot) * (1 + mottle + relief + Crater(at * 0.7) + 0.7 * Crater(at * 1.9));
 }
 
 constexpr Finish Finishes[] = {

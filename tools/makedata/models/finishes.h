@@ -19,7 +19,7 @@ struct Spot {
 // Gives a surface of some colour its pattern.
 struct Finish {
     std::string_view name;
-    Colour (*apply)(const Colour& colour, const Spot& spot);
+    Color (*apply)(const Color& color, const Spot& spot);
     bool takesPaint;  // markings cover it
 };
 

@@ -11,7 +11,7 @@ Livery::Livery(const Element& model) : model(model), plateSize(model.Number("pla
 
     for (const Element& child : model.children) {
         if (child.tag == "skin") {
-            skins[child.Get("name")] = {ParseColour(child.Get("colour")), &FinishOf(child)};
+            skins[child.Get("name")] = {ParseColor(child.Get("colour")), &FinishOf(child)};
         } else if (Describes(child)) {
             markings.push_back({FindSkin(child.Get("skin")), ReadTriple(child, "at", {}),
                                 ReadTriple(child, "size", {1, 1, 1}) * 0.5, child.Number("sweep", 0),
@@ -33,14 +33,14 @@ const Livery::Skin& Livery::FindSkin(const std::string& name) const
     return skin->second;
 }
 
-Colour Livery::ColourAt(const Skin& skin, const Spot& spot) const
+Color Livery::ColorAt(const Skin& skin, const Spot& spot) const
 {
     const Skin* topmost = &skin;
     for (const Marking& marking : markings) {
         if (skin.finish->takesPaint && marking.Covers(spot.position * plateSize))
             topmost = &marking.skin;
     }
-    return topmost->finish->apply(topmost->colour, spot);
+    return topmost->finish->apply(topmost->color, spot);
 }
 
 bool Livery::Marking::Covers(const Triple& point) const

@@ -8,7 +8,7 @@
 class Livery {
 public:
     struct Skin {
-        Colour colour;
+        Color color;
         const Finish* finish;
     };
 
@@ -21,7 +21,7 @@ public:
     double PlateSize() const { return plateSize; }
 
     const Skin& FindSkin(const std::string& name) const;
-    Colour ColourAt(const Skin& skin, const Spot& spot) const;
+    Color ColorAt(const Skin& skin, const Spot& spot) const;
 
 private:
     // Covers a box, or the ball inside it, on both sides of the model. `sweep` shears it back towards the wing tips.

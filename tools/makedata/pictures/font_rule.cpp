@@ -13,7 +13,7 @@
 namespace {
 
 constexpr char Family[] = "Play";
-constexpr Colour GapColour{1, 0, 1};
+constexpr Color GapColor{1, 0, 1};
 // The game takes its gap colour from the first column and starts looking for glyphs at the second.
 constexpr int LeadingGap = 2;
 constexpr int MaxHeight = 256;
@@ -101,7 +101,7 @@ private:
 };
 
 // A cell has the ink's colour even where it is transparent, so the game sees no gap inside a glyph.
-void Stamp(const Picture& cell, const Colour& ink, Picture& strip, int left, int top)
+void Stamp(const Picture& cell, const Color& ink, Picture& strip, int left, int top)
 {
     // Thin strokes, blended without regard to the display's gamma, would look too faint on a dark ground.
     constexpr double Gamma = 0.8;
@@ -123,12 +123,12 @@ Picture DrawStrip(const Element& font, std::string_view characters)
     if (inks.empty())
         font.Fail("a font needs a colour");
     Picture strip(width, cells.front().height * static_cast<int>(inks.size()));
-    std::ranges::fill(strip.dots, Picture::Dot{GapColour, 0});
+    std::ranges::fill(strip.dots, Picture::Dot{GapColor, 0});
     int top = 0;
     for (const std::string& ink : inks) {
         int left = LeadingGap;
         for (const Picture& cell : cells) {
-            Stamp(cell, ParseColour(ink), strip, left, top);
+            Stamp(cell, ParseColor(ink), strip, left, top);
             left += cell.width + 1;
         }
         top += cells.front().height;

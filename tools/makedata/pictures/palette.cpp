@@ -11,7 +11,7 @@ constexpr Channel Channels[] = {&BmpColor::red, &BmpColor::green, &BmpColor::blu
 
 // A colour of the picture, and how many pixels have it.
 struct Shade {
-    BmpColor colour;
+    BmpColor color;
     uint64_t uses;
 };
 
@@ -21,11 +21,11 @@ struct Cluster {
     {
         for (const Channel channel : Channels) {
             const auto [least, most] =
-                std::ranges::minmax(shades, {}, [channel](const Shade& shade) { return shade.colour.*channel; });
-            if (most.colour.*channel - least.colour.*channel > spread) {
+                std::ranges::minmax(shades, {}, [channel](const Shade& shade) { return shade.color.*channel; });
+            if (most.color.*channel - least.color.*channel > spread) {
                 widest = channel;
-                spread = most.colour.*channel - least.colour.*channel;
-                middle = least.colour.*channel + spread / 2;
+                spread = most.color.*channel - least.color.*channel;
+                middle = least.color.*channel + spread / 2;
             }
         }
     }
@@ -37,7 +37,7 @@ struct Cluster {
             uint64_t sum = 0;
             uint64_t uses = 0;
             for (const Shade& shade : shades) {
-                sum += shade.colour.*channel * shade.uses;
+                sum += shade.color.*channel * shade.uses;
                 uses += shade.uses;
             }
             average.*channel = static_cast<uint8_t>(sum / uses);
@@ -52,9 +52,9 @@ struct Cluster {
 };
 
 // Colours that the game cannot tell apart have the same key.
-size_t KeyOf(const BmpColor& colour)
+size_t KeyOf(const BmpColor& color)
 {
-    return RgbToPixel(colour.red, colour.green, colour.blue);
+    return RgbToPixel(color.red, color.green, color.blue);
 }
 
 constexpr size_t KeyCount = 1 << 16;
@@ -78,7 +78,7 @@ std::vector<Cluster> SplitIntoClusters(std::vector<Shade> shades)
         std::vector<Shade> low;
         std::vector<Shade> high;
         for (const Shade& shade : loosest.shades)
-            (shade.colour.*loosest.widest <= loosest.middle ? low : high).push_back(shade);
+            (shade.color.*loosest.widest <= loosest.middle ? low : high).push_back(shade);
         loosest = Cluster(std::move(low));
         clusters.emplace_back(std::move(high));
     }
@@ -93,7 +93,7 @@ IndexedPixels ReduceToPalette(std::span<const BmpColor> pixels)
     std::vector<uint8_t> indexOfKey(KeyCount);
     for (const Cluster& cluster : SplitIntoClusters(CountShades(pixels))) {
         for (const Shade& shade : cluster.shades)
-            indexOfKey[KeyOf(shade.colour)] = static_cast<uint8_t>(result.palette.size());
+            indexOfKey[KeyOf(shade.color)] = static_cast<uint8_t>(result.palette.size());
         result.palette.push_back(cluster.Average());
     }
     for (const BmpColor& pixel : pixels)

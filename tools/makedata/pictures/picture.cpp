@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr BmpColor ColourKey{248, 0, 248};
+constexpr BmpColor ColorKey{248, 0, 248};
 
 constexpr uint8_t OneStepOfGreen = 4;
 constexpr int DitherOrder[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
@@ -21,14 +21,14 @@ uint8_t Reduce(double channel, int bits, int threshold)
 BmpColor ReduceDot(const Picture::Dot& dot, PixelKind kind, int threshold)
 {
     if (kind == PixelKind::Key && dot.opacity < 0.5)
-        return ColourKey;
+        return ColorKey;
 
     const bool keepsOpacity = kind == PixelKind::Key || kind == PixelKind::Alpha;
-    const Colour colour = keepsOpacity ? dot.colour : dot.colour * dot.opacity;
+    const Color color = keepsOpacity ? dot.color : dot.color * dot.opacity;
     const int bits = kind == PixelKind::Glow ? 4 : 5;
-    BmpColor reduced{Reduce(colour.red, bits, threshold), Reduce(colour.green, bits + 1, threshold),
-                     Reduce(colour.blue, bits, threshold)};
-    if (kind == PixelKind::Key && reduced == ColourKey)
+    BmpColor reduced{Reduce(color.red, bits, threshold), Reduce(color.green, bits + 1, threshold),
+                     Reduce(color.blue, bits, threshold)};
+    if (kind == PixelKind::Key && reduced == ColorKey)
         reduced.green = OneStepOfGreen;
     if (kind == PixelKind::Alpha)
         reduced.alpha = static_cast<uint8_t>(ChannelToByte(dot.opacity));

@@ -8,7 +8,7 @@
 // A picture before it is reduced to what a file can hold. Rows run from the top.
 struct Picture {
     struct Dot {
-        Colour colour;  // not multiplied by the opacity
+        Color color;  // not multiplied by the opacity
         double opacity = 0;
     };
 

@@ -27,7 +27,7 @@ Fixed NearestOffset(Fixed speck, int64_t camera)
 // A grey that darkens by one step with each quarter unit of depth.
 Pixel ShadeAt(Fixed z)
 {
-    return GreyPixel(std::max(0, MaxRed - z / ToFixed(0.25)));
+    return GreyPixel(std::max(0, MaxRed - z / (FixedOne / 4)));
 }
 
 void DrawSpeck(const ProjectedVertex& speck)

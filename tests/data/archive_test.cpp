@@ -164,7 +164,7 @@ TEST_F(Archive, HoldsEveryFileThatTheDataName)
 TEST_F(Archive, HoldsEveryFileThatTheCodeAndTheScriptsName)
 {
     ExpectNamedFilesToExist(SourceText("src", ".h") + SourceText("src", ".cpp"));
-    ExpectNamedFilesToExist(SourceText("data/scripts", ".inc") + SourceText("data/missions", ".script"));
+    ExpectNamedFilesToExist(MissionSourceText());
 
     // The radio puts its names together.
     for (const char16_t letter : std::u16string_view(u"abcdefg"))

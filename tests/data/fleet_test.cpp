@@ -26,7 +26,7 @@ bool Vanishes(Showroom& room, const ObjectHandle& object, int32_t limit)
 // What the pattern's first group matches, wherever the missions' scripts have it.
 std::vector<std::string> NamesInScripts(const char* pattern)
 {
-    const std::string text = SourceText("data/scripts", ".inc") + SourceText("data/missions", ".script");
+    const std::string text = MissionSourceText();
     const std::regex expression(pattern);
     std::vector<std::string> names(std::sregex_token_iterator(text.begin(), text.end(), expression, 1), {});
     EXPECT_FALSE(names.empty()) << pattern;

@@ -26,6 +26,11 @@ std::string SourceText(std::string_view folder, std::string_view extension)
     return text;
 }
 
+std::string MissionSourceText()
+{
+    return SourceText("data/scripts", ".inc") + SourceText("data/missions", ".script");
+}
+
 DefaultDataDevice::DefaultDataDevice()
 {
     LinkDefaultDataInto(*this);

@@ -23,8 +23,10 @@ void LinkDefaultDataInto(const TempFolder& folder);
 
 // The texts of the project's files that lie anywhere below one of its folders and have that extension, joined.
 std::string SourceText(std::string_view folder, std::string_view extension);
+// Of the missions' scripts and all that they include.
+std::string MissionSourceText();
 
-// A device that has that archive beside its program.
+// A device that has the default data beside its program.
 class DefaultDataDevice : public TestDevice {
 public:
     DefaultDataDevice();

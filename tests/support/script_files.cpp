@@ -12,5 +12,6 @@ void WriteScript(const TempFolder& device, std::string_view moduleName, std::str
 
 void WriteMissionScript(const TempFolder& device, std::string_view moduleName, std::string_view source)
 {
-    WriteScript(device, moduleName, "include \"" VESPERON_DATA "/scripts/host_functions.inc\"; " + std::string(source));
+    WriteScript(device, moduleName,
+                "include \"" VESPERON_ROOT "/data/scripts/host_functions.inc\"; " + std::string(source));
 }

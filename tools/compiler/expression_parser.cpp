@@ -26,7 +26,7 @@ public:
 
     Expression Parse()
     {
-        const Expression left = ParseBinary(1);
+        Expression left = ParseBinary(1);
         const Token& operation = tokens.Peek();
         if (tokens.Accept("?")) {
             const Expression whenTrue = ParseUpTo(":");

@@ -6,10 +6,11 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 
 int ChannelToByte(double channel)
 {
-    return static_cast<int>(std::clamp(channel, 0.0, 1.0) * 255 + 0.5);
+    return static_cast<int>(std::lround(std::clamp(channel, 0.0, 1.0) * 255));
 }
 
 Color ParseColor(std::string_view text)

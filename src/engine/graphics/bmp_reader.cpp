@@ -14,7 +14,7 @@ constexpr uint8_t NearlyOpaque = 250;
 using Palette = std::array<Pixel, 256>;
 
 struct BmpHeader {
-    size_t RowSize() const { return static_cast<size_t>((width * bitCount + 31) / 32 * 4); }
+    size_t RowSize() const { return (static_cast<size_t>(width) * bitCount + 31) / 32 * 4; }
 
     int32_t width = 0;
     int32_t height = 0;

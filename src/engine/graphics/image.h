@@ -16,7 +16,7 @@ struct CImage : Pooled {
     bool HasAlpha() const { return !alpha.empty(); }
     void AddAlphaPlane();  // wholly transparent
 
-    size_t IndexOf(int32_t x, int32_t y) const { return static_cast<size_t>(y * width + x); }
+    size_t IndexOf(int32_t x, int32_t y) const { return static_cast<size_t>(y) * width + x; }
     Pixel& At(int32_t x, int32_t y) { return pixels[IndexOf(x, y)]; }
     Pixel At(int32_t x, int32_t y) const { return pixels[IndexOf(x, y)]; }
 

@@ -6,7 +6,7 @@
 CLayer::~CLayer()
 {
     if (group)
-        group->RemoveLayer(*this).release();
+        static_cast<void>(group->RemoveLayer(*this).release());
 }
 
 void CLayer::SetPosition(int32_t newX, int32_t newY)

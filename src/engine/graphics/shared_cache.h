@@ -50,7 +50,7 @@ protected:
         if (!file && ifMissing == IfMissing::Fatal)
             FatalFileError(name);
 
-        const std::shared_ptr<T> item = file ? decode(*file) : nullptr;
+        std::shared_ptr<T> item = file ? decode(*file) : nullptr;
         if (item)
             Add(name, flags, item);
         return item;

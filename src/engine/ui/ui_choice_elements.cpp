@@ -226,6 +226,6 @@ std::optional<int32_t> CUISlider::ValueAfter(const UIEvent& event) const
     if (event.IsKey(GameKey::Left))
         return variable > 0 ? variable - 1 : frames - 1;
     if (event.IsKey(GameKey::Right) || event.IsKey(GameKey::Enter))
-        return (variable + 1) % frames;
+        return (variable + 1) % frames;  // NOLINT(clang-analyzer-core.DivideZero): a loaded sprite has a frame
     return std::nullopt;
 }

@@ -174,8 +174,8 @@ constexpr Instruction InstructionTable[] = {
 // The row of InstructionTable for each byte. Those that are no opcode get the first.
 constexpr auto OpcodeMap = [] {
     std::array<uint8_t, 256> map{};
-    for (uint8_t row = 0; row < std::size(InstructionTable); ++row)
-        map[static_cast<uint8_t>(InstructionTable[row].code)] = row;
+    for (size_t row = 0; row < std::size(InstructionTable); ++row)
+        map[static_cast<uint8_t>(InstructionTable[row].code)] = static_cast<uint8_t>(row);
     return map;
 }();
 

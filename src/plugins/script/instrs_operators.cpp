@@ -217,6 +217,7 @@ void LOr(CFrame& frame)
     CombineTruths(frame, "Instruction LOr(left)", "Instruction LOr(right)", std::logical_or());
 }
 
+// NOLINTBEGIN(modernize-use-nullptr): an ordering is compared with 0
 void I_Less(CFrame& frame)
 {
     Compare(frame, "Instruction <", Objects::Refused, [](auto order) { return order < 0; });
@@ -261,3 +262,4 @@ void I_CaseRange(CFrame& frame)
     const bool withinHigh = OrderAgainstCase(selector, high) <= 0;
     frame.code.JumpIf<int16_t>(!(reachesLow && withinHigh));
 }
+// NOLINTEND(modernize-use-nullptr)

@@ -53,7 +53,7 @@ constexpr bool IsNumberOrText(VMType type)
 }
 
 // The picture in which a date would be written. While it is empty, no date converts to a string.
-constexpr std::string_view DatePicture = "";
+constexpr std::string_view DatePicture{};
 
 constexpr bool CanConvert(VMType from, VMType to)
 {

@@ -11,7 +11,7 @@
 enum class ResourceHandle : uint32_t { None = 0 };
 
 // The text of every string that was never given one.
-inline constexpr std::string_view VMEmptyString = "";
+inline constexpr std::string_view VMEmptyString{};
 
 // A script's value: a type and its payload. A string owns its text, and a copy of the value copies the text.
 class VMValue {

@@ -14,8 +14,8 @@ constexpr std::u16string_view TableFile = u"gfx\\efx\\tunnelarrays.dat";
 void Compute(Buffer<uint8_t>& tables)
 {
     for (int32_t i = 0; i < TunnelPixels; ++i) {
-        const double dx = i % ScreenWidth - ScreenWidth / 2;
-        const double dy = i / ScreenWidth - TunnelRows / 2;
+        const int32_t dx = i % ScreenWidth - ScreenWidth / 2;
+        const int32_t dy = i / ScreenWidth - TunnelRows / 2;
         const double radius = std::sqrt(dx * dx + dy * dy);
         const int32_t depth = radius > 0 ? static_cast<int32_t>(2048 / radius) : 0;
         tables[i] = static_cast<uint8_t>(std::lround(std::atan2(dy, dx) * TunnelTextureSide / 6.2832));

@@ -16,6 +16,7 @@ inline constexpr auto ReciprocalTable = [] {
 // 1 / n for a number of rows or pixels, and 0 for none.
 inline Fixed Reciprocal(int32_t n)
 {
+    // NOLINTNEXTLINE(clang-analyzer-core.DivideZero): 0 is in the table
     return static_cast<size_t>(n) < ReciprocalTable.size() ? ReciprocalTable[n] : FixedOne / n;
 }
 

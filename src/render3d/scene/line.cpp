@@ -33,6 +33,7 @@ Fixed ScreenLength(int32_t dx, int32_t dy)
 Point HalfWidth(const Point& across, Fixed length, Fixed depth)
 {
     const auto scale = [&](int64_t component) {
+        // NOLINTNEXTLINE(clang-analyzer-core.DivideZero): an end that is drawn lies beyond NearestDepth
         return static_cast<int32_t>(component * FixedOne * 1024 / (int64_t{length} * (depth / 512)));
     };
     return {scale(across.x), scale(across.y)};

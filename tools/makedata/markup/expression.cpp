@@ -147,7 +147,7 @@ private:
         if (Accept("'"))
             return Closed(Take(rest.find('\'')), "'");
 
-        const std::string word = TakeWord();
+        std::string word = TakeWord();
         if (!std::isalpha(static_cast<unsigned char>(word[0])))
             return word;
         if (Accept("("))

@@ -56,6 +56,7 @@ Chart Flatten(const Polygon& polygon, double density)
 bool Pack(std::vector<Chart>& charts, int pageSize, int pageCount)
 {
     std::vector<Chart*> byHeight;
+    byHeight.reserve(charts.size());
     for (Chart& chart : charts)
         byHeight.push_back(&chart);
     std::ranges::stable_sort(byHeight, std::greater(), [](const Chart* chart) { return chart->size.v; });
@@ -140,12 +141,17 @@ void Paint(const Polygon& polygon, int number, const Chart& chart, const Livery&
 
 std::optional<std::vector<Chart>> LayOutCharts(const Polygons& polygons, int pageSize, int pageCount)
 {
+    constexpr double FirstShare = 0.85;
+    constexpr double Shrinkage = 0.95;
+    constexpr int MostTries = 56;  // by then the scale is a twentieth
+
     double area = 0;
     for (const Polygon& polygon : polygons)
         area += Length(polygon.Area());
 
     const double withoutWaste = pageSize * std::sqrt(pageCount / area);
-    for (double density = withoutWaste * 0.85; density > withoutWaste / 20; density *= 0.95) {
+    double density = withoutWaste * FirstShare;
+    for (int tries = 0; tries < MostTries; ++tries, density *= Shrinkage) {
         std::vector<Chart> charts;
         for (const Polygon& polygon : polygons)
             charts.push_back(Flatten(polygon, density));

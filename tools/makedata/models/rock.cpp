@@ -31,7 +31,7 @@ Polygons CarveRock(const Element& rock, Detail detail)
 {
     const int seed = rock.Integer("seed", 0, 1000000);
     const double rough = rock.Number("rough", 0.3);
-    const std::string skin = rock.Get("skin");
+    const std::string& skin = rock.Get("skin");
     const int divisions = Divisions[static_cast<int>(detail)];
 
     Polygons polygons;

@@ -40,11 +40,13 @@ void Canvas::CopyTo(Picture& picture, int top) const
 }
 
 // Fontconfig keeps its settings until the program ends, in a form that the leak checker cannot follow.
+// NOLINTNEXTLINE(bugprone-reserved-identifier)
 extern "C" const char* __lsan_default_suppressions()
 {
     return "leak:libfontconfig\n";
 }
 
+// NOLINTNEXTLINE(bugprone-reserved-identifier)
 extern "C" const char* __lsan_default_options()
 {
     return "print_suppressions=0";

@@ -40,6 +40,7 @@ struct Cluster {
                 sum += shade.color.*channel * shade.uses;
                 uses += shade.uses;
             }
+            // NOLINTNEXTLINE(clang-analyzer-core.DivideZero): no cluster is empty
             average.*channel = static_cast<uint8_t>(sum / uses);
         }
         return average;

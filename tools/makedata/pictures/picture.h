@@ -12,10 +12,10 @@ struct Picture {
         double opacity = 0;
     };
 
-    Picture(int width, int height) : width(width), height(height), dots(static_cast<size_t>(width * height)) {}
+    Picture(int width, int height) : width(width), height(height), dots(static_cast<size_t>(width) * height) {}
 
-    Dot& At(int x, int y) { return dots[static_cast<size_t>(y * width + x)]; }
-    const Dot& At(int x, int y) const { return dots[static_cast<size_t>(y * width + x)]; }
+    Dot& At(int x, int y) { return dots[static_cast<size_t>(y) * width + x]; }
+    const Dot& At(int x, int y) const { return dots[static_cast<size_t>(y) * width + x]; }
 
     int width;
     int height;

@@ -29,7 +29,7 @@ SKMenuScreen::SKMenuScreen(Display& display, SKGameApp& app) : CScreen(display, 
                           .bandHeight = layout.GetInt("general_effect_dy")};
 
     for (const PageKind& kind : GetPageKinds())
-        Pages.push_back({kind.id, kind.make(*this)});
+        Pages.push_back({kind, kind.make(*this)});
 }
 
 SKMenuScreen::~SKMenuScreen() = default;
@@ -51,8 +51,8 @@ void SKMenuScreen::Leave()
 
 void SKMenuScreen::PreDraw()
 {
-    if (MenuPage* page = FindPage(CurrentPage))
-        page->PreDraw();
+    if (CurrentPage != PAGE_SLIDESHOW)
+        Current().page->PreDraw();
 }
 
 void SKMenuScreen::Update()
@@ -63,7 +63,7 @@ void SKMenuScreen::Update()
     }
 
     if (CurrentPage == RequestedPage)
-        FindPage(CurrentPage)->Tick();
+        Current().kind.tick(*Current().page);
     Transition->Step();
     if (CurrentPage == RequestedPage)
         return;
@@ -91,7 +91,7 @@ bool SKMenuScreen::OnKey(KeyEvent event, GameKey key, int32_t virtualKey)
     if (!Transition->IsIdle())
         return false;
 
-    FindPage(CurrentPage)->OnKey(event, key, virtualKey);
+    Current().kind.key(*Current().page, event, key, virtualKey);
     return true;
 }
 
@@ -102,25 +102,31 @@ bool SKMenuScreen::OnStylus(StylusEvent event, int32_t x, int32_t y)
     if (!Transition->IsIdle())
         return false;
 
-    FindPage(CurrentPage)->OnStylus(event, {x, y});
+    Current().kind.stylus(*Current().page, event, {x, y});
     return true;
 }
 
-MenuPage* SKMenuScreen::FindPage(PageId id) const
+const SKMenuScreen::PageEntry& SKMenuScreen::Current() const
 {
-    const auto found = std::ranges::find(Pages, id, &PageEntry::id);
-    return found != Pages.end() ? found->page.get() : nullptr;
+    return *std::ranges::find(Pages, CurrentPage, [](const PageEntry& entry) { return entry.kind.id; });
 }
 
 void SKMenuScreen::EnterPage(PageId id)
 {
     CurrentPage = RequestedPage = id;
-    FindPage(id)->Open();
+    Current().page->ShowBackdrop();
+    Current().kind.enter(*Current().page);
+}
+
+void SKMenuScreen::LeavePage()
+{
+    Current().kind.leave(*Current().page);
+    Current().page->HideBackdrop();
 }
 
 void SKMenuScreen::SwitchPage()
 {
-    FindPage(CurrentPage)->Close();
+    LeavePage();
     Transition->GetRandomText().Hide();
 
     if (RequestedPage == PAGE_EXIT) {
@@ -138,7 +144,7 @@ void SKMenuScreen::Launch()
     RenderFrame();
 
     App.Mission->RefillWeapons();
-    FindPage(CurrentPage)->Close();
+    LeavePage();
     App.GetPilot().MissionRestarts = 0;
     App.GetPilot().ResetMissionCounters();
     App.SwitchScreen(SKBattleScreen::Name, Mode);

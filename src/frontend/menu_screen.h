@@ -12,6 +12,7 @@
 
 class MenuPage;
 class SKGameApp;
+struct PageKind;
 
 // The screen that the whole front end runs in. One page is current and one is requested; while they differ, the
 // transition bar covers the first and then uncovers the second. Every entry begins with the intro, which shows
@@ -64,12 +65,14 @@ private:
     };
 
     struct PageEntry {
-        PageId id;
+        const PageKind& kind;
         std::unique_ptr<MenuPage> page;
     };
 
-    MenuPage* FindPage(PageId id) const;
+    // Not during a slide show, which is no page of the table.
+    const PageEntry& Current() const;
     void EnterPage(PageId id);
+    void LeavePage();
     void SwitchPage();
     void Launch();
 

@@ -99,7 +99,7 @@ void SKMission::LoadWeapons()
 void SKMission::RefillWeapons()
 {
     for (WeaponRecord& weapon : Weapons) {
-        const int32_t load = weapon.Kind == WeaponKind::Missile ? FindWeapon(weapon.Name)->Load : 0;
+        const int32_t load = weapon.Kind == WeaponKind::Missile ? FindRecordByName(weapon.Name)->Load : 0;
         weapon.Ammo = weapon.MaxAmmo = load;
     }
 }
@@ -209,13 +209,13 @@ std::unique_ptr<SKObject> SKMission::ResolveTemplate(std::string_view name)
 
 WeaponRecord* SKMission::SelectWeapon(int32_t bay, std::string_view name)
 {
-    WeaponRecord* weapon = FindWeapon(name);
+    WeaponRecord* weapon = FindRecordByName(name);
     if (weapon)
         DefaultWeapons[bay - 1] = Weapons.IndexOf(weapon);
     return weapon;
 }
 
-WeaponRecord* SKMission::FindWeapon(std::string_view name) const
+WeaponRecord* SKMission::FindRecordByName(std::string_view name) const
 {
     return Weapons.Find([&](const WeaponRecord& weapon) { return weapon.Name == name; });
 }

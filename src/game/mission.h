@@ -33,7 +33,7 @@ public:
     const CDefFile& GetDefinition() const { return missionFile; }
 
     // The first of the Weapons that has this name, or null.
-    WeaponRecord* FindWeapon(std::string_view name) const;
+    WeaponRecord* FindRecordByName(std::string_view name) const;
     // Gives each of the Weapons its full load, for a launch.
     void RefillWeapons();
 

@@ -85,7 +85,7 @@ public:
     void DestroyGroup(std::string_view group, bool explode);
 
     // Tells the script, and then everything else, that the object leaves the world.
-    void BroadcastRemoval(SKObject& object, Departure how);
+    void BroadcastEvent(SKObject& object, Departure how);
     // Tells everything that the camera's viewport has changed.
     void ResetObjects();
 

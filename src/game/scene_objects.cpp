@@ -118,7 +118,7 @@ void SKScene::DestroyGroup(std::string_view group, bool explode)
     }
 }
 
-void SKScene::BroadcastRemoval(SKObject& object, Departure how)
+void SKScene::BroadcastEvent(SKObject& object, Departure how)
 {
     FireDestroyedEvents(object, how);
     for (SKObject& other : Objects) {

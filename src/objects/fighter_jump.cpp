@@ -31,7 +31,7 @@ bool SKFighter::ToHyperspace()
         Speed += JumpAcceleration;
         if (Speed > VanishingSpeed) {
             Scene.RemoveObject(*this);
-            Scene.BroadcastRemoval(*this, Departure::JumpedOut);
+            Scene.BroadcastEvent(*this, Departure::JumpedOut);
             return false;
         }
     }

@@ -15,7 +15,7 @@ bool SKNULL::Update(G3DScene& scene, G3DCamera* camera)
     if (!Taken || Hull >= 0)
         return SKObject::Update(scene, camera);
 
-    Scene.BroadcastRemoval(*this, Departure::Destroyed);
+    Scene.BroadcastEvent(*this, Departure::Destroyed);
     return false;
 }
 

@@ -23,7 +23,7 @@ bool SKObject::UpdateDamage()
         Recharge();
     } else {
         StartExplosion();
-        Scene.BroadcastRemoval(*this, Departure::Destroyed);
+        Scene.BroadcastEvent(*this, Departure::Destroyed);
     }
     return true;
 }

@@ -131,7 +131,7 @@ TEST(Fleet, EveryMissileOfTheWeaponFileHurtsACapitalShip)
     Showroom room;
     ASSERT_TRUE(room.mission.DefaultLaser);
     for (const std::string_view weapon : {"Rockets", "Seekers", "Torpedoes"}) {
-        room.Spawn(room.mission.FindWeapon(weapon)->Template, {});
+        room.Spawn(room.mission.FindRecordByName(weapon)->Template, {});
         SKObject& target = room.Spawn("Enemy_Galleon", Place(0, 0, 20));
         target.ShieldCharge = 0;
         room.Tick(100);

@@ -78,7 +78,7 @@ void ControlsPage::AddChecks(const LayoutSection& layout)
     }
 }
 
-void ControlsPage::Enter()
+void ControlsPage::EnterControlsPage()
 {
     device = AddPicture(ControlsLayer, u"controls\\controls_table.spr", devicePosition, 0);
     Flash = AddPicture(ControlsLayer, u"controls\\flash.spr", FlashPosition, FlashZ);
@@ -94,14 +94,14 @@ void ControlsPage::Enter()
         check.picture->SetFrame(*check.setting);
 }
 
-void ControlsPage::Leave()
+void ControlsPage::LeaveControlsPage()
 {
     RemoveLayers({&ControlsLayer});
     ControlsLayer.DeleteSprite(std::exchange(device, nullptr));
     ControlsLayer.DeleteSprite(std::exchange(Flash, nullptr));
 }
 
-void ControlsPage::Tick()
+void ControlsPage::ControlsPageTick()
 {
     Actions.Tick();
     CheckLabels.Tick();
@@ -114,7 +114,7 @@ void ControlsPage::Tick()
 }
 
 // The wait begins with the release of Enter, since any release would end it.
-void ControlsPage::OnKey(KeyEvent event, GameKey key, int32_t virtualKey)
+void ControlsPage::ControlsPageKey(KeyEvent event, GameKey key, int32_t virtualKey)
 {
     if (ControlsRedefineRow)
         RedefineKey(event, key, virtualKey);
@@ -142,7 +142,7 @@ void ControlsPage::OnPress(GameKey key)
     }
 }
 
-void ControlsPage::OnTap(Point point)
+void ControlsPage::ControlsPageStylus(Point point)
 {
     if (const std::optional<int32_t> row = Actions.FindRow(point.y))
         ActionTap(*row);

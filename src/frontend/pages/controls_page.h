@@ -15,8 +15,11 @@ class ControlsPage final : public MenuPage {
 public:
     explicit ControlsPage(SKMenuScreen& menu, const LayoutSection& layout = LayoutSection("CONTROLS"));
 
-    void Tick() override;
-    void OnKey(KeyEvent event, GameKey key, int32_t virtualKey) override;
+    void EnterControlsPage();
+    void LeaveControlsPage();
+    void ControlsPageTick();
+    void ControlsPageKey(KeyEvent event, GameKey key, int32_t virtualKey);
+    void ControlsPageStylus(Point point);
 
 private:
     struct Button {
@@ -33,10 +36,7 @@ private:
     void AddActions(const LayoutSection& layout);
     void AddChecks(const LayoutSection& layout);
 
-    void Enter() override;
-    void Leave() override;
-    void OnPress(GameKey key) override;
-    void OnTap(Point point) override;
+    void OnPress(GameKey key);
     void ActionTap(int32_t row);
     void ControlsCheckTap(int32_t row);
     void RedefineKey(KeyEvent event, GameKey key, int32_t virtualKey);

@@ -13,7 +13,7 @@ CreditsPage::CreditsPage(SKMenuScreen& menu, const LayoutSection& layout)
       RandomTextArea(layout.GetArea("credits_mini"))
 {}
 
-void CreditsPage::Enter()
+void CreditsPage::EnterCreditsPage()
 {
     CreditsSprite = AddPicture(CreditsLayer, u"ui\\credits.spr", CreditsPosition, CreditsZ);
     CreditsSprite->SetAlpha(0);
@@ -21,25 +21,25 @@ void CreditsPage::Enter()
     ShowRandomText(RandomTextArea);
 }
 
-void CreditsPage::Leave()
+void CreditsPage::LeaveCreditsPage()
 {
     RemoveLayers({&CreditsLayer});
     CreditsSprite = nullptr;
     CreditsLayer.DeleteAllSprites();
 }
 
-void CreditsPage::Tick()
+void CreditsPage::CreditsPageTick()
 {
     CreditsSprite->AddAlpha(1);
 }
 
-void CreditsPage::OnPress(GameKey key)
+void CreditsPage::CreditsPageKey(GameKey key)
 {
     if (IsBackKey(key))
         GoTo(PAGE_MAIN);
 }
 
-void CreditsPage::OnTap(Point point)
+void CreditsPage::CreditsPageStylus(Point point)
 {
     if (HitExitButton(point))
         GoTo(PAGE_MAIN);

@@ -9,14 +9,13 @@ class CreditsPage final : public MenuPage {
 public:
     explicit CreditsPage(SKMenuScreen& menu, const LayoutSection& layout = LayoutSection("CREDITS"));
 
-    void Tick() override;
+    void EnterCreditsPage();
+    void LeaveCreditsPage();
+    void CreditsPageTick();
+    void CreditsPageKey(GameKey key);
+    void CreditsPageStylus(Point point);
 
 private:
-    void Enter() override;
-    void Leave() override;
-    void OnPress(GameKey key) override;
-    void OnTap(Point point) override;
-
     Point CreditsPosition;
     Rect RandomTextArea;
     CSpriteLayer CreditsLayer;

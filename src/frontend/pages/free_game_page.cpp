@@ -30,27 +30,27 @@ FreeGamePage::FreeGamePage(SKMenuScreen& menu, const LayoutSection& layout)
     FreeGameDescLabels.Reset();
 }
 
-void FreeGamePage::Enter()
+void FreeGamePage::EnterFreeGamePage()
 {
     FreeGameRows.Reset();
     ShowRandomText(RandomTextArea);
     AddLayer(FreeGameLayer);
 }
 
-void FreeGamePage::Leave()
+void FreeGamePage::LeaveFreeGamePage()
 {
     RemoveLayers({&FreeGameLayer});
     FreeGameDescLabels.Reset();  // blank, they take no memory
 }
 
-void FreeGamePage::Tick()
+void FreeGamePage::FreeGamePageTick()
 {
     FreeGameRows.Tick();
     FreeGameDescLabels[FreeGameRows.GetItem()].Tick();
     ShowDescription();
 }
 
-void FreeGamePage::OnPress(GameKey key)
+void FreeGamePage::FreeGamePageKey(GameKey key)
 {
     if (const int32_t step = RowStepOf(key)) {
         FreeGameRows.Move(step);
@@ -63,7 +63,7 @@ void FreeGamePage::OnPress(GameKey key)
     }
 }
 
-void FreeGamePage::OnTap(Point point)
+void FreeGamePage::FreeGamePageStylus(Point point)
 {
     if (HitExitButton(point))
         GoTo(PAGE_MAIN);

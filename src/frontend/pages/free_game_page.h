@@ -10,14 +10,13 @@ class FreeGamePage final : public MenuPage {
 public:
     explicit FreeGamePage(SKMenuScreen& menu, const LayoutSection& layout = LayoutSection("FREEGAME"));
 
-    void Tick() override;
+    void EnterFreeGamePage();
+    void LeaveFreeGamePage();
+    void FreeGamePageTick();
+    void FreeGamePageKey(GameKey key);
+    void FreeGamePageStylus(Point point);
 
 private:
-    void Enter() override;
-    void Leave() override;
-    void OnPress(GameKey key) override;
-    void OnTap(Point point) override;
-
     void ShowDescription();
     void OpenFreeGameItem();
     void SetUpSurvival();

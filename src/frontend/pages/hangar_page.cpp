@@ -40,7 +40,7 @@ HangarPage::HangarPage(SKMenuScreen& menu, const LayoutSection& layout)
     HangarSelection.AddArrow(layout.GetInt("hangar_arrow_x"), ArrowZ, ArrowDrop);
 }
 
-void HangarPage::Enter()
+void HangarPage::EnterHangarPage()
 {
     menu.PrepareMission();
     SKMission& mission = app.GetMission();
@@ -65,7 +65,7 @@ void HangarPage::Enter()
     ShowShip(HangarHighlight);
 }
 
-void HangarPage::Leave()
+void HangarPage::LeaveHangarPage()
 {
     RemoveLayers({&HangarLayer});
     HangarLayer.DeleteSprite(std::exchange(Filter, nullptr));
@@ -74,7 +74,7 @@ void HangarPage::Leave()
     HangarShips.clear();
 }
 
-void HangarPage::Tick()
+void HangarPage::HangarPageTick()
 {
     Sheet.Tick();
     Filter->SetPosition(ScreenWidth, 0);
@@ -91,7 +91,7 @@ void HangarPage::PreDraw()
     Preview->Invalidate();
 }
 
-void HangarPage::OnPress(GameKey key)
+void HangarPage::HangarPageKey(GameKey key)
 {
     if (IsBackKey(key))
         GoBack();
@@ -101,7 +101,7 @@ void HangarPage::OnPress(GameKey key)
         MoveHighlight(step);
 }
 
-void HangarPage::OnTap(Point point)
+void HangarPage::HangarPageStylus(Point point)
 {
     if (const std::optional<int32_t> row = ShipLabels.FindRow(point.y); row && PhaseOf(*row) == ShipPhase::Ready)
         SwitchTo(*row);
@@ -179,7 +179,7 @@ const WeaponRecord* HangarPage::LoadWeapon(int32_t weaponIndex)
 
     WeaponRecord& weapon = mission.Weapons.At(weaponIndex);
     if (weapon.Kind == WeaponKind::Missile)
-        weapon.Ammo = weapon.MaxAmmo = mission.FindWeapon(weapon.Name)->Load;
+        weapon.Ammo = weapon.MaxAmmo = mission.FindRecordByName(weapon.Name)->Load;
     else
         weapon.Ammo = 1;
     return &weapon;

@@ -19,7 +19,11 @@ class HangarPage final : public MenuPage {
 public:
     explicit HangarPage(SKMenuScreen& menu, const LayoutSection& layout = LayoutSection("HANGAR"));
 
-    void Tick() override;
+    void EnterHangarPage();
+    void LeaveHangarPage();
+    void HangarPageTick();
+    void HangarPageKey(GameKey key);
+    void HangarPageStylus(Point point);
     void PreDraw() override;
 
 private:
@@ -30,11 +34,6 @@ private:
         std::array<int32_t, ShipSheet::BayCount> Bay;  // may lie outside the mission's weapons
         ShipPhase Phase;
     };
-
-    void Enter() override;
-    void Leave() override;
-    void OnPress(GameKey key) override;
-    void OnTap(Point point) override;
 
     void AddShip(const std::string& templateName);
     void MoveHighlight(int32_t step);

@@ -11,27 +11,27 @@ constexpr int32_t BitmapsWithBackLink = 3;
 
 }  // namespace
 
-void HelpPage::Enter()
+void HelpPage::EnterHelpPage()
 {
     AddLayer(HelpLayer, HelpZ);
     HelpPages = std::make_unique<CUIPageSet>(HelpLayer, u"ui/menu.def");
     UnrollPage();
 }
 
-void HelpPage::Leave()
+void HelpPage::LeaveHelpPage()
 {
     RemoveLayers({&HelpLayer});
     HelpPages.reset();
     HelpLayer.DeleteAllSprites();
 }
 
-void HelpPage::Tick()
+void HelpPage::HelpPageTick()
 {
     if (HelpLayer.GetHeight() < ScreenHeight)
         HelpLayer.SetSize(ScreenWidth, HelpLayer.GetHeight() + UnrollSpeed);
 }
 
-void HelpPage::OnKey(KeyEvent event, GameKey key, int32_t /*virtualKey*/)
+void HelpPage::HelpPageKey(KeyEvent event, GameKey key, int32_t /*virtualKey*/)
 {
     if (event != KeyEvent::Up || (IsBackKey(key) && GoBack()))
         return;
@@ -39,7 +39,7 @@ void HelpPage::OnKey(KeyEvent event, GameKey key, int32_t /*virtualKey*/)
     SendKey(IsBackKey(key) || key == GameKey::Right ? GameKey::Enter : key);
 }
 
-void HelpPage::OnStylus(StylusEvent event, Point point)
+void HelpPage::HelpPageStylus(StylusEvent event, Point point)
 {
     if (event == StylusEvent::Down && HitExitButton(point) && IsOnFirstPage())
         GoTo(PAGE_MAIN);

@@ -10,14 +10,13 @@ class HelpPage final : public MenuPage {
 public:
     using MenuPage::MenuPage;
 
-    void Tick() override;
-    void OnKey(KeyEvent event, GameKey key, int32_t virtualKey) override;
-    void OnStylus(StylusEvent event, Point point) override;
+    void EnterHelpPage();
+    void LeaveHelpPage();
+    void HelpPageTick();
+    void HelpPageKey(KeyEvent event, GameKey key, int32_t virtualKey);
+    void HelpPageStylus(StylusEvent event, Point point);
 
 private:
-    void Enter() override;
-    void Leave() override;
-
     bool GoBack();
     void SendKey(GameKey key);
     void SendFocusEvent(const UIEvent& event);

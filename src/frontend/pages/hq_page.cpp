@@ -22,7 +22,7 @@ HQPage::HQPage(SKMenuScreen& menu, const LayoutSection& layout)
     UpArrow = AddPicture(HQLayer, u"ui\\menu_arrow_up.spr", layout.GetPoint("hq_up"), 0);
 }
 
-void HQPage::Enter()
+void HQPage::EnterHQPage()
 {
     menu.SetGameMode(MODE_CAMPAIGN);
     menu.ReloadCampaign();
@@ -40,7 +40,7 @@ void HQPage::Enter()
     AddLayer(Mail.GetLayer(), Mail.GetArea(), MailZ);
 }
 
-void HQPage::Leave()
+void HQPage::LeaveHQPage()
 {
     Subjects.Clear();
     for (CSprite* date : Dates)
@@ -51,7 +51,7 @@ void HQPage::Leave()
     RemoveLayers({&HQLayer, &Mail.GetLayer()});
 }
 
-void HQPage::Tick()
+void HQPage::HQPageTick()
 {
     Mail.Unroll();
     Subjects.Tick();
@@ -65,7 +65,7 @@ void HQPage::Tick()
     HQSelection.UpdateArrow();
 }
 
-void HQPage::OnKey(KeyEvent event, GameKey key, int32_t /*virtualKey*/)
+void HQPage::HQPageKey(KeyEvent event, GameKey key, int32_t /*virtualKey*/)
 {
     if (event == KeyEvent::Down)
         OnPress(key);
@@ -73,7 +73,7 @@ void HQPage::OnKey(KeyEvent event, GameKey key, int32_t /*virtualKey*/)
         Mail.SetScrolling(MailView::Direction::None);
 }
 
-void HQPage::OnStylus(StylusEvent event, Point point)
+void HQPage::HQPageStylus(StylusEvent event, Point point)
 {
     if (event == StylusEvent::Down)
         OnTap(point);

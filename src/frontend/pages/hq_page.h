@@ -15,16 +15,16 @@ class HQPage final : public MenuPage {
 public:
     explicit HQPage(SKMenuScreen& menu, const LayoutSection& layout = LayoutSection("HQ"));
 
-    void Tick() override;
+    void EnterHQPage();
+    void LeaveHQPage();
+    void HQPageTick();
+    void HQPageKey(KeyEvent event, GameKey key, int32_t virtualKey);
+    void HQPageStylus(StylusEvent event, Point point);
     void OnPilotSelected() override { HQHighlight = 0; }
-    void OnKey(KeyEvent event, GameKey key, int32_t virtualKey) override;
-    void OnStylus(StylusEvent event, Point point) override;
 
 private:
-    void Enter() override;
-    void Leave() override;
-    void OnPress(GameKey key) override;
-    void OnTap(Point point) override;
+    void OnPress(GameKey key);
+    void OnTap(Point point);
     void ListKey(GameKey key);
     void ReadingKey(GameKey key);
     void ListTap(Point point);

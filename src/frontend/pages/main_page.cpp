@@ -28,24 +28,24 @@ MainPage::MainPage(SKMenuScreen& menu, const LayoutSection& layout)
     ShowMainItem();
 }
 
-void MainPage::Enter()
+void MainPage::EnterMainPage()
 {
     ShowRandomText(RandomTextArea);
     AddLayer(MainLayer);
     MainRows.Reset();
 }
 
-void MainPage::Leave()
+void MainPage::LeaveMainPage()
 {
     RemoveLayers({&MainLayer});
 }
 
-void MainPage::Tick()
+void MainPage::MainPageTick()
 {
     MainRows.Tick();
 }
 
-void MainPage::OnPress(GameKey key)
+void MainPage::MainPageKey(GameKey key)
 {
     if (const int32_t step = RowStepOf(key)) {
         MainRows.Move(step);
@@ -58,7 +58,7 @@ void MainPage::OnPress(GameKey key)
     }
 }
 
-void MainPage::OnTap(Point point)
+void MainPage::MainPageStylus(Point point)
 {
     if (HitExitButton(point))
         GoTo(PAGE_EXIT);

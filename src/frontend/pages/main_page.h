@@ -12,14 +12,13 @@ class MainPage final : public MenuPage {
 public:
     explicit MainPage(SKMenuScreen& menu, const LayoutSection& layout = LayoutSection("MAIN"));
 
-    void Tick() override;
+    void EnterMainPage();
+    void LeaveMainPage();
+    void MainPageTick();
+    void MainPageKey(GameKey key);
+    void MainPageStylus(Point point);
 
 private:
-    void Enter() override;
-    void Leave() override;
-    void OnPress(GameKey key) override;
-    void OnTap(Point point) override;
-
     void ShowMainItem();
     void OpenMainItem();
 

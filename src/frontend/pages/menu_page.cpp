@@ -8,32 +8,18 @@ MenuPage::MenuPage(SKMenuScreen& menu, std::u16string_view titleImage)
     : menu(menu), app(menu.GetApp()), fonts(menu.GetFonts()), titleImage(titleImage)
 {}
 
-void MenuPage::Open()
+void MenuPage::ShowBackdrop()
 {
     backdrop.CreateBitmapSprite(u"ui\\fade.bmp", 0, 0, 0);
     if (!titleImage.empty())
         backdrop.CreateBitmapSprite(titleImage, 0, 0, 0);
     AddLayer(backdrop);
-    Enter();
 }
 
-void MenuPage::Close()
+void MenuPage::HideBackdrop()
 {
-    Leave();
     RemoveLayers({&backdrop});
     backdrop.Clear();
-}
-
-void MenuPage::OnKey(KeyEvent event, GameKey key, int32_t /*virtualKey*/)
-{
-    if (event == KeyEvent::Down)
-        OnPress(key);
-}
-
-void MenuPage::OnStylus(StylusEvent event, Point point)
-{
-    if (event == StylusEvent::Down)
-        OnTap(point);
 }
 
 void MenuPage::AddLayer(CLayer& layer, int32_t z)

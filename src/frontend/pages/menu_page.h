@@ -32,6 +32,7 @@ constexpr bool IsSelectKey(GameKey key)
 // A page of the menu. The menu screen makes each one once, before the settings are read, and owns it. A page owns its
 // layout, layers and labels, answers every key and tap itself, and asks the screen for the page that is to follow.
 // It gets no ticks and no input while the transition bar covers it, and may be destroyed without having been left.
+// Its row of the page table names the operations that enter, leave and tick it and take its input.
 class MenuPage : public Pooled {
 public:
     // The title is a picture that lies over the backdrop of all pages.
@@ -41,26 +42,16 @@ public:
     virtual ~MenuPage() = default;
 
     // The backdrop and the title are large, and in memory only between these two.
-    void Open();
-    void Close();
+    void ShowBackdrop();
+    void HideBackdrop();
 
-    virtual void Tick() = 0;
     virtual void PreDraw() {}
 
     // Told to every page, shown or not.
     virtual void OnPilotSelected() {}
 
-    // Unless they are overridden, these hand presses to OnPress and OnTap and drop the rest.
-    virtual void OnKey(KeyEvent event, GameKey key, int32_t virtualKey);
-    virtual void OnStylus(StylusEvent event, Point point);
-
 protected:
     static constexpr int32_t PageZ = 100;
-
-    virtual void Enter() = 0;
-    virtual void Leave() = 0;
-    virtual void OnPress(GameKey /*key*/) {}
-    virtual void OnTap(Point /*point*/) {}
 
     // The layers stay the page's.
     void AddLayer(CLayer& layer, int32_t z = PageZ);

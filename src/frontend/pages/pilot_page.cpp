@@ -65,7 +65,7 @@ PilotPage::PilotPage(SKMenuScreen& menu)
                      RowStagger * row);
 }
 
-void PilotPage::Enter()
+void PilotPage::EnterPilotPage()
 {
     // A settings file may hold more pilots than the page has rows.
     if (app.ActPilot >= RowCount) {
@@ -85,7 +85,7 @@ void PilotPage::Enter()
     AddLayer(PilotStatsLayer, StatsZ);
 }
 
-void PilotPage::Leave()
+void PilotPage::LeavePilotPage()
 {
     // A key that follows the one that leaves within the same tick can still open the dialog.
     Dialog.reset();
@@ -93,7 +93,7 @@ void PilotPage::Leave()
     RemoveLayers({&PilotPageLayer, &PilotRowsLayer, &PilotStatsLayer});
 }
 
-void PilotPage::Tick()
+void PilotPage::PilotPageTick()
 {
     Names.Tick();
     Captions.Tick();
@@ -103,7 +103,7 @@ void PilotPage::Tick()
         PilotSelection.Glide();
 }
 
-void PilotPage::OnPress(GameKey key)
+void PilotPage::PilotPageKey(GameKey key)
 {
     if (!Dialog)
         ListKey(key);
@@ -115,7 +115,7 @@ void PilotPage::OnPress(GameKey key)
         Dialog->OnPress(key);
 }
 
-void PilotPage::OnTap(Point point)
+void PilotPage::PilotPageStylus(Point point)
 {
     if (!Dialog) {
         ListTap(point);

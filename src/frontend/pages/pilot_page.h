@@ -16,7 +16,11 @@ class PilotPage final : public MenuPage {
 public:
     explicit PilotPage(SKMenuScreen& menu);
 
-    void Tick() override;
+    void EnterPilotPage();
+    void LeavePilotPage();
+    void PilotPageTick();
+    void PilotPageKey(GameKey key);
+    void PilotPageStylus(Point point);
 
 private:
     static constexpr int32_t RowCount = 4;
@@ -27,10 +31,6 @@ private:
         CSprite* difficulty = nullptr;
     };
 
-    void Enter() override;
-    void Leave() override;
-    void OnPress(GameKey key) override;
-    void OnTap(Point point) override;
     void ListKey(GameKey key);
     void ListTap(Point point);
 

@@ -32,7 +32,7 @@ ReplayPage::ReplayPage(SKMenuScreen& menu, const LayoutSection& layout)
     ReplaySelection.AddArrow(layout.GetInt("replay_arrow_x"));
 }
 
-void ReplayPage::Enter()
+void ReplayPage::EnterReplayPage()
 {
     menu.SetGameMode(MODE_REPLAY);
     menu.ReloadCampaign();
@@ -50,13 +50,13 @@ void ReplayPage::Enter()
     ReplayListLayer.SetOrigin(0, ReplayScrollTarget());
 }
 
-void ReplayPage::Leave()
+void ReplayPage::LeaveReplayPage()
 {
     app.GetBattleScreen().SetReplayMission(ReplayKeptChosen);
     RemoveLayers({&ReplayLayer, &ReplayListLayer});
 }
 
-void ReplayPage::Tick()
+void ReplayPage::ReplayPageTick()
 {
     UpArrow->SetFrame(CanScroll(Up));
     DownArrow->SetFrame(CanScroll(Down));
@@ -76,7 +76,7 @@ void ReplayPage::Tick()
     ReplaySelection.UpdateArrow();
 }
 
-void ReplayPage::OnStylus(StylusEvent event, Point point)
+void ReplayPage::ReplayPageStylus(StylusEvent event, Point point)
 {
     if (event == StylusEvent::Down)
         OnTap(point);
@@ -84,7 +84,7 @@ void ReplayPage::OnStylus(StylusEvent event, Point point)
         HeldArrow = 0;
 }
 
-void ReplayPage::OnPress(GameKey key)
+void ReplayPage::ReplayPageKey(GameKey key)
 {
     Play(MenuSound::Select);
     if (IsBackKey(key))

@@ -11,15 +11,15 @@ class ReplayPage final : public MenuPage {
 public:
     explicit ReplayPage(SKMenuScreen& menu, const LayoutSection& layout = LayoutSection("REPLAY"));
 
-    void Tick() override;
+    void EnterReplayPage();
+    void LeaveReplayPage();
+    void ReplayPageTick();
+    void ReplayPageKey(GameKey key);
+    void ReplayPageStylus(StylusEvent event, Point point);
     void OnPilotSelected() override { ReplayKeptTop = ReplayKeptChosen = 0; }
-    void OnStylus(StylusEvent event, Point point) override;
 
 private:
-    void Enter() override;
-    void Leave() override;
-    void OnPress(GameKey key) override;
-    void OnTap(Point point) override;
+    void OnTap(Point point);
     void ListTap(int32_t y);
 
     void FillReplayList();

@@ -58,7 +58,7 @@ void SettingsPage::AddChecks(const LayoutSection& layout)
     }
 }
 
-void SettingsPage::Enter()
+void SettingsPage::EnterSettingsPage()
 {
     for (int32_t row = 0; row < SliderCount; ++row)
         Sprites[row] = AddPicture(SettingsLayer, Sliders[row].picture, SliderPlaces[row], ItemZ);
@@ -68,20 +68,20 @@ void SettingsPage::Enter()
         SpriteOf(item).SetFrame(GetValue(item));
 }
 
-void SettingsPage::Leave()
+void SettingsPage::LeaveSettingsPage()
 {
     RemoveLayers({&SettingsLayer});
     for (int32_t row = 0; row < SliderCount; ++row)
         SettingsLayer.DeleteSprite(std::exchange(Sprites[row], nullptr));
 }
 
-void SettingsPage::Tick()
+void SettingsPage::SettingsPageTick()
 {
     Labels.Tick();
     SettingsSelection.Tick();
 }
 
-void SettingsPage::OnPress(GameKey key)
+void SettingsPage::SettingsPageKey(GameKey key)
 {
     if (IsBackKey(key)) {
         SaveAndGoBack();
@@ -96,7 +96,7 @@ void SettingsPage::OnPress(GameKey key)
     }
 }
 
-void SettingsPage::OnTap(Point point)
+void SettingsPage::SettingsPageStylus(Point point)
 {
     for (int32_t item = 0; item < ItemCount; ++item) {
         if (!HitTestRow(SpriteOf(item), point.y))

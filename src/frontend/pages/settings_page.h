@@ -14,7 +14,11 @@ class SettingsPage final : public MenuPage {
 public:
     explicit SettingsPage(SKMenuScreen& menu, const LayoutSection& layout = LayoutSection("SETTINGS"));
 
-    void Tick() override;
+    void EnterSettingsPage();
+    void LeaveSettingsPage();
+    void SettingsPageTick();
+    void SettingsPageKey(GameKey key);
+    void SettingsPageStylus(Point point);
 
 private:
     // From top to bottom; the sliders come first.
@@ -25,10 +29,6 @@ private:
     void AddSliders(const LayoutSection& layout);
     void AddChecks(const LayoutSection& layout);
 
-    void Enter() override;
-    void Leave() override;
-    void OnPress(GameKey key) override;
-    void OnTap(Point point) override;
     void StepItem();
     void SliderTap(Point point);
     void CheckTap();

@@ -82,7 +82,7 @@ void SKBattleScreen::OnDrag(Point point)
 void SKBattleScreen::TouchAreas(StylusEvent event, Point point)
 {
     const SKHud& hud = View->GetHud();
-    const std::pair<Rect, StylusArea> stylusAreas[] = {
+    const std::pair<Rect, StylusArea> StylusAreas[] = {
         {NextWeaponButton, StylusArea::NextWeapon},
         {HyperjumpButton, StylusArea::Hyperjump},
         {PauseButton, StylusArea::Pause},
@@ -90,7 +90,7 @@ void SKBattleScreen::TouchAreas(StylusEvent event, Point point)
         {hud.GetAutoFireArea(), StylusArea::AutoFire},
         {hud.GetThrottleArea(), StylusArea::Throttle},
     };
-    for (const auto& [rect, area] : stylusAreas) {
+    for (const auto& [rect, area] : StylusAreas) {
         if (rect.Contains(point.x, point.y) && Scene->Player && !ShownMenu)
             TouchArea(area, event, point);
     }

@@ -281,7 +281,7 @@ TEST_F(Hud, ShowsTheSelectedBayEvenOneThatIsFilledLater)
     EXPECT_EQ(TextIn(AmmoRow), "5");
     EXPECT_FALSE(player.AmmoChanged || player.WeaponsChanged);
 
-    player.Bays[3] = world.mission.FindWeapon("Ion")->Clone();
+    player.Bays[3] = world.mission.FindRecordByName("Ion")->Clone();
     player.NextWeapon();
     Update();
     EXPECT_EQ(Lights(), (std::vector{Hidden, Hidden, Hidden, 3}));

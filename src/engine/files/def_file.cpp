@@ -22,14 +22,6 @@ Named& FindOrAppendNamed(PtrArray<Named>& list, std::string_view name)
     return appended;
 }
 
-// A parsed file has every instance at the place of its number.
-DefInstance* FindNumbered(const PtrArray<DefInstance>& instances, int32_t index)
-{
-    if (instances.HasIndex(index) && instances.At(index).index == index)
-        return &instances.At(index);
-    return instances.Find([index](const DefInstance& instance) { return instance.index == index; });
-}
-
 }  // namespace
 
 const DefKey* DefInstance::FindKey(std::string_view key) const
@@ -50,7 +42,7 @@ void DefInstance::SetValue(std::string_view key, DefValue value)
 
 const DefInstance* DefSection::FindInstance(int32_t instance) const
 {
-    return FindNumbered(instances, instance);
+    return FindNumbered(instance);
 }
 
 const DefKey* DefSection::FindKey(int32_t instance, std::string_view key) const
@@ -67,12 +59,20 @@ const DefValue* DefSection::FindValue(int32_t instance, std::string_view key, in
 
 void DefSection::SetValue(int32_t instance, std::string_view key, DefValue value)
 {
-    DefInstance* found = FindNumbered(instances, instance);
+    DefInstance* found = FindNumbered(instance);
     if (!found) {
+        numberedInPlace = numberedInPlace && instance == instances.Count();
         found = &instances.Append(std::make_unique<DefInstance>());
         found->index = instance;
     }
     found->SetValue(key, std::move(value));
+}
+
+DefInstance* DefSection::FindNumbered(int32_t instance) const
+{
+    if (numberedInPlace)
+        return instances.HasIndex(instance) ? &instances.At(instance) : nullptr;
+    return instances.Find([instance](const DefInstance& numbered) { return numbered.index == instance; });
 }
 
 bool CDefFile::Load(std::u16string_view fileName)

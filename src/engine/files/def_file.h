@@ -23,6 +23,11 @@ struct DefSection : Pooled {
 
     std::string name;
     PtrArray<DefInstance> instances;
+
+private:
+    DefInstance* FindNumbered(int32_t instance) const;
+
+    bool numberedInPlace = true;  // each instance stands at the place of its number, as in a parsed file
 };
 
 // A name that a file may write in place of an integer. Only the hash of the name is kept and compared.

@@ -5,6 +5,9 @@
 #include "engine/files/def_file.h"
 #include "engine/files/text_lines.h"
 
+#include <string>
+#include <unordered_map>
+
 namespace {
 
 constexpr size_t MaxLineLength = 16'383;
@@ -65,10 +68,10 @@ private:
         } while (!line.empty());
     }
 
-    int32_t FirstInstanceWithout(std::string_view key) const
+    int32_t FirstInstanceWithout(std::string_view key)
     {
+        int32_t& instance = firstFree[ToLower(section) + ']' + ToLower(key)];
         const DefSection* known = file.FindSection(section);
-        int32_t instance = 0;
         while (known && known->FindValue(instance, key))
             ++instance;
         return instance;
@@ -167,6 +170,10 @@ private:
     std::string_view line;  // what is left of the current one
     std::string_view section = CDefFile::Unnamed;
     CDefFile& file;
+
+    // Where the search for a key's free instance starts again: values are only ever added, so every instance before
+    // it has the key already. By section and key, in lower case; no section name holds a ']'.
+    std::unordered_map<std::string, int32_t> firstFree;
 };
 
 }  // namespace

@@ -59,6 +59,11 @@ TEST(DefFile, EachKeyCountsItsOwnInstances)
     EXPECT_FALSE(file.HasValue("Name", "X", 2));
     EXPECT_EQ(file.GetInt(-1, "Name", "X"), -1);
     EXPECT_EQ(file.GetString("none", "Size", "X"), "none");
+
+    // A second file goes on where the first has left each key, and a line without a value takes no instance.
+    file.Parse("[X]\nSIZE= ; nothing\nSize=4\n[Y]\nsize=8");
+    EXPECT_EQ(file.GetInt(-1, "Size", "X", 3), 4);
+    EXPECT_EQ(file.GetInt(-1, "Size", "Y", 1), 8);
 }
 
 TEST(DefFile, CutsWhatIsTooLong)

@@ -9,6 +9,10 @@
 
 namespace {
 
+// Sections that a template may resolve, its bases and theirs included. Bases that name each other twice over would
+// double the walk at every level.
+constexpr int32_t MaxTemplateSteps = 1000;
+
 constexpr DefConstant Constants[] = {
     {"CDIR_FRONT", 1}, {"CDIR_BACK", 2}, {"CDIR_LEFT", 3}, {"CDIR_RIGHT", 4}, {"FIREMODE1", 1},
     {"FIREMODE2", 2},  {"FIREMODE4", 4}, {"TRUE", 1},      {"FALSE", 0},
@@ -36,6 +40,7 @@ struct ObjectTemplates::Construction {
     SKScene& scene;
     std::unique_ptr<SKObject> object{};
     std::vector<const DefSection*> waiting{};  // the derived sections whose bases are being applied
+    int32_t stepsLeft = MaxTemplateSteps;
 };
 
 void ObjectTemplates::RegisterConstants(CDefFile& file)
@@ -65,9 +70,11 @@ const DefSection* ObjectTemplates::FindTemplate(std::string_view name) const
     return nullptr;
 }
 
-// False on meeting a circle. An unknown base only discards what has been built so far.
+// False on meeting a circle or running out of steps. An unknown base only discards what has been built so far.
 bool ObjectTemplates::Build(std::string_view name, Construction& construction) const
 {
+    if (--construction.stepsLeft < 0)
+        return false;
     const DefSection* section = FindTemplate(name);
     if (!section) {
         construction.object.reset();

@@ -20,7 +20,8 @@ public:
     // A missing file adds no templates.
     void Load(std::string_view fileName);
 
-    // Null for an unknown name or class, and for templates that derive from each other in a circle.
+    // Null for an unknown name or class, for templates that derive from each other in a circle, and for bases that
+    // fan out beyond reason.
     std::unique_ptr<SKObject> Resolve(std::string_view name, SKScene& scene) const;
 
 private:

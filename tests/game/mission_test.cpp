@@ -10,6 +10,7 @@
 #include "tests/support/picture_files.h"
 #include "tests/support/test_world.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include <typeinfo>
@@ -205,6 +206,23 @@ Hull = 1
 
     for (const std::string_view name : {"Unknown", "fighterclass", "Body", "Alien", "Orphan", "Hen", "Egg", "Self"})
         EXPECT_EQ(world.mission.ResolveTemplate(name), nullptr) << name;
+}
+
+TEST(Templates, YieldNothingWhenTheirBasesFanOutBeyondReason)
+{
+    // Each level applies the next one twice, so that the walk doubles at every level.
+    const auto chain = [](char name, int32_t levels) {
+        std::string text;
+        for (int32_t level = 0; level < levels; ++level)
+            text += fmt::format("[{0}{1:02}:{0}{2:02},{0}{2:02}]\nMaxHull = {1}\n", name, level, level + 1);
+        return text + fmt::format("[{}{:02}:Fighter]\nMaxHull = {}\n", name, levels, levels);
+    };
+    TestWorld world({.templates = chain('A', 6) + chain('B', 40)});
+
+    const std::unique_ptr<SKObject> made = world.mission.ResolveTemplate("A00");
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->MaxHull, 0);
+    EXPECT_EQ(world.mission.ResolveTemplate("B00"), nullptr);
 }
 
 }  // namespace

@@ -1,11 +1,16 @@
 // A failed standard allocation must be able to reach the shell as std::bad_alloc. Inside a destructor, or any other
-// function that may not throw, it would end the program without a word.
+// function that may not throw, it would end the program without a word. Nor may a damaged file make the game ask for
+// more than the file could describe.
 
+#include "engine/base/fatal.h"
 #include "engine/files/data_path.h"
+#include "plugins/script/clexec.h"
 #include "tests/support/test_game.h"
+#include "tools/formats/module_writer.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <new>
 #include <optional>
@@ -13,6 +18,7 @@
 namespace {
 
 std::optional<size_t> grantsLeft;
+size_t largestRequest = 0;
 
 // False if the action has needed more allocations than that.
 template <typename Action>
@@ -53,10 +59,26 @@ TEST(StandardHeap, IsNotNeededToAbandonABattle)
     EXPECT_TRUE(RunWithGrants(0, DestroyGameApp));
 }
 
+TEST(StandardHeap, IsAskedForNoMoreThanADamagedModuleCouldHold)
+{
+    const TestDevice device;
+    Bytes file = WriteModule({.name = "damaged"});
+    const size_t headerEnd = file[8] | file[9] << 8;
+    file[headerEnd - 2] = file[headerEnd - 1] = 0xFF;  // the count of functions, which the file has no room for
+    device.WriteFile("damaged.bin", file);
+
+    largestRequest = 0;
+    VMachine machine;
+    EXPECT_THROW(machine.LoadModule("damaged.bin"), FatalExit);
+    EXPECT_TRUE(device.host.dialogs.debugOutput.find("Damaged module") != std::string::npos);
+    EXPECT_LT(largestRequest, 4096u);
+}
+
 }  // namespace
 
 void* operator new(size_t size, const std::nothrow_t&) noexcept
 {
+    largestRequest = std::max(largestRequest, size);
     if (grantsLeft == 0)
         return nullptr;
     if (grantsLeft)

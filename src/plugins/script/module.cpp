@@ -86,8 +86,10 @@ void CModule::LoadPCode(std::string_view fileName)
         Panic("LoadPCode", "rpc not supp", "clexec", 104);
 
     globals = ReadVariables(header);
-    functions.resize(header.U16());
+    const uint16_t functionCount = header.U16();
+    header.RequireRecords(functionCount, SmallestFunctionRecordSize);
     RequireSound(header, fileName);
+    functions.resize(functionCount);
     for (size_t i = 0; i < functions.size(); ++i)
         LoadFunction(header, fileName);
 }

@@ -24,6 +24,9 @@ constexpr size_t ModulePrologueSize = 12;
 constexpr size_t ModuleNameSize = 24;  // with the terminator
 constexpr size_t ImportNameSize = 20;  // with the terminator
 constexpr size_t MaxFunctionNameLength = 31;
+// A slot, a name of one character after its length byte, the kind, the code's offset and size, the return type and the
+// count of parameters.
+constexpr size_t SmallestFunctionRecordSize = 2 + 1 + 1 + 1 + 4 + 4 + 1 + 2;
 constexpr uint8_t ExternalFunctionKind = 1;
 constexpr uint8_t EndOfVariables = 0xFF;
 constexpr size_t CodeBlockPadding = 2;

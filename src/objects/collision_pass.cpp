@@ -85,6 +85,8 @@ void OfferPickup(SKObject& pickup, SKObject& other)
     Tell(pickup, ObjectMessage::LaserHit(PickupImpact));
 }
 
+// Both damages are taken before either is dealt. One that a script deletes meanwhile stays whole until the tick is
+// over, so it still deals its damage and is named in the other's event.
 void Crash(SKObject& first, SKObject& second)
 {
     const SKObject* owner = first.Owner.Get();
@@ -93,8 +95,6 @@ void Crash(SKObject& first, SKObject& second)
     first.OnAttacked(second.Owner.Get());
     if (!secondIsSpared && !second.IsDeleted())
         second.OnAttacked(first.Owner.Get());
-    if (first.IsDeleted() || second.IsDeleted())
-        return;
 
     const ObjectMessage toFirst = ObjectMessage::Collision(second.GetCollisionDamage(), second);
     if (secondIsSpared) {

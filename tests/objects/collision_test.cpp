@@ -138,8 +138,28 @@ TEST_F(Collision, EachPairMeetsOnceWhateverTheCallbacksCreateOrDelete)
     killer.whenAttacked = [&] { world.scene->DeleteObject(doomed); };
     Pass();
 
-    EXPECT_EQ(std::tuple(killer.Hull, spawner.Hull, last.Hull), std::tuple(100, 50, 50));
+    EXPECT_EQ(std::tuple(killer.Hull, spawner.Hull, last.Hull), std::tuple(50, 50, 50));
     EXPECT_EQ(CountOf(world.scene->Objects), 6);
+}
+
+TEST_F(Collision, AnObjectThatACallbackDeletesStillDealsItsDamage)
+{
+    const struct {
+        bool firstDeletes, firstIsDeleted;
+    } cases[] = {{true, true}, {true, false}, {false, true}, {false, false}};
+    for (const auto& c : cases) {
+        world.Restart();
+        Witness& first = AddBall<Witness>(world, {}, "CollisionDamage = 7");
+        Witness& second = AddBall<Witness>(world, Place(0.5, 0, 0), "CollisionDamage = 9");
+        SKObject& deleted = c.firstIsDeleted ? first : second;
+        SKObject& survivor = c.firstIsDeleted ? second : first;
+        const int32_t damage = c.firstIsDeleted ? 7 : 9;
+        (c.firstDeletes ? first : second).whenAttacked = [&] { world.scene->DeleteObject(deleted); };
+        Pass();
+
+        EXPECT_EQ(survivor.Hull, 100 - damage) << c.firstDeletes << c.firstIsDeleted;
+        EXPECT_EQ(deleted.Hull, 100);
+    }
 }
 
 TEST(PlayerCollision, TakesAPickupThatOthersFlyThrough)

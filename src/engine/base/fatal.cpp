@@ -6,6 +6,8 @@
 
 #include <fmt/core.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 
 bool g_Suspended = false;
@@ -50,6 +52,12 @@ void FatalError(std::string_view sourceFile, int line, std::string_view text, co
 void ReportOutOfMemory(MemorySite site)
 {
     const int number = static_cast<int>(site);
+    if (!g_Host) {
+        // Before the host exists, or after it is gone, there is no box to show and nobody to catch the exit. The text
+        // is written without taking memory.
+        std::fprintf(stderr, "Out of memory #%d\nNot enough memory at %d\n", number, number);
+        std::_Exit(1);
+    }
     DebugOutput(fmt::format("Out of memory #{}{}", number, site == MemorySite::Resize ? "" : "\n"));
     g_Host->GetDialogs().ShowMessageBox(fmt::format("Not enough memory at {}", number), "Error", BoxIcon::None);
     throw FatalExit{};

@@ -1,4 +1,5 @@
 #include "engine/base/fatal.h"
+#include "host/host.h"
 #include "tests/support/test_device.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +30,13 @@ TEST(FatalReport, IsLoggedAndShownAndEndsWithAFailure)
         EXPECT_EQ(device.host.dialogs.boxes.back().text, c.text);
         EXPECT_EQ(device.host.dialogs.boxes.back().caption, "Quillmoor - Vesperon2");
     }
+}
+
+TEST(OutOfMemoryReport, EndsOnStandardErrorBeforeThereIsAHost)
+{
+    ASSERT_EQ(g_Host, nullptr);
+    EXPECT_EXIT(ReportOutOfMemory(MemorySite::Chunk), testing::ExitedWithCode(1),
+                "Out of memory #1\nNot enough memory at 1");
 }
 
 }  // namespace

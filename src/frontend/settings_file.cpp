@@ -75,7 +75,7 @@ void ReadCareer(const CIniReader& reader, int32_t line, SKPilot& pilot)
         pilot.*value = number(index++);
 }
 
-// False unless the list is whole, as a saved one always is.
+// False unless the list holds a pilot and is whole, as a saved one always is.
 bool ReadPilots(CIniReader& reader, PtrArray<SKPilot>& pilots)
 {
     const int32_t lines = reader.SelectSection("PILOTS") ? reader.InstanceCount() : 0;
@@ -85,7 +85,7 @@ bool ReadPilots(CIniReader& reader, PtrArray<SKPilot>& pilots)
             break;
         ReadCareer(reader, line, AddPilot(pilots, name));
     }
-    const bool whole = pilots.Count() == lines && lines >= SavedState::MinPilotCount;
+    const bool whole = lines > 0 && pilots.Count() == lines;
     while (pilots.Count() < SavedState::MinPilotCount)
         AddPilot(pilots, fmt::format("PILOT {}", pilots.Count() + 1));
     return whole;

@@ -23,6 +23,6 @@ struct SavedState {
 // everything. There are at least MinPilotCount pilots.
 SavedState ReadSettingsFile();
 
-// After a failure, which is told to the debug output, the old file is still whole. One that could not be read,
-// or whose list of pilots broke off, is kept beside the new one as gamesettings.ini.1.
+// After a failure, which is told to the debug output, the old file is still whole. One that could not be read, that
+// holds no pilot or whose list of pilots broke off, is kept beside the new one as gamesettings.ini.1.
 void WriteSettingsFile(SavedState& state);

@@ -189,6 +189,22 @@ TEST_F(SettingsFile, StaysWholeWhenASaveFails)
     EXPECT_EQ(ReadSettingsFile().Pilots.At(0).Name, "CHANGED");
 }
 
+TEST_F(SettingsFile, WithFewerPilotsIsReadAndSavedOverAsWhole)
+{
+    std::string text = "[PILOTS]\n";
+    for (int32_t count = 1; count < SavedState::MinPilotCount; ++count) {
+        const std::string name = "P" + std::to_string(count);
+        text += "Pilot=\"" + name + "\",1,2\n";
+        SavedState state = Read(text);
+        ASSERT_EQ(state.Pilots.Count(), SavedState::MinPilotCount);
+        EXPECT_EQ(state.Pilots.At(count - 1).Name, name);
+
+        WriteSettingsFile(state);
+        EXPECT_FALSE(device.HasFile("gamesettings.ini.1")) << count;
+        EXPECT_EQ(ReadSettingsFile().Pilots.At(count - 1).Difficulty, Difficulty::Hard);
+    }
+}
+
 TEST_F(SettingsFile, IsKeptAsideWhenItsPilotsCouldNotBeRead)
 {
     const std::pair<std::string_view, std::string_view> damages[] = {{"[PILOTS]", "[PIL?TS]"}, {"\"E\"", "?E\""}};

@@ -33,8 +33,7 @@ void HQPage::EnterHQPage()
         HQHighlight = 0;
     HQSelection.JumpTo(HighlightY());
     SetReading(false);
-    if (!HQEmails.empty())
-        ShowEmail();
+    ShowEmail();
 
     AddLayer(HQLayer);
     AddLayer(Mail.GetLayer(), Mail.GetArea(), MailZ);
@@ -163,10 +162,12 @@ void HQPage::MoveHighlight(int32_t step)
     ShowEmail();
 }
 
+// Without mail the area stays empty.
 void HQPage::ShowEmail()
 {
     Play(MenuSound::EmailSelect);
-    Mail.Show(HQEmails[static_cast<size_t>(HQHighlight)]);
+    if (!HQEmails.empty())
+        Mail.Show(HQEmails[static_cast<size_t>(HQHighlight)]);
 }
 
 void HQPage::OpenEmail()

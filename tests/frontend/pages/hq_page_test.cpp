@@ -153,6 +153,7 @@ TEST_F(Headquarters, HasNothingToOpenWithoutMail)
 {
     Pilot().Progress = 5;
     Open(PAGE_HQ);
+    EXPECT_EQ(TimesHeard("sounds/menus/menuemailselect.wav"), 1);
     for (const int32_t key : {KeyDown, KeyUp, KeyEnter})
         Hit(key);
     Tap(PointOf("HQ", "hq_enter"));

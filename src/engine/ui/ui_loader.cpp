@@ -149,6 +149,7 @@ void UILoader::ReadSelectLine(const UITag& tag)
 
 void UILoader::ReadSlider(const UITag& tag)
 {
+    FontOf(tag);  // though a slider draws no text, its font must exist like every other
     Add<CUISlider>(tag, VariableOf(tag), UIPicture(tag.GetAttr("SPR")), UIPicture(tag.GetAttr("FOCUS")), LinkOf(tag));
 }
 

@@ -219,6 +219,11 @@ TEST_F(PageSet, SlidersFollowTapsAndWrapUnderKeys)
     EXPECT_EQ(Tap(u"gauge").result, UI_RESULT_IGNORED);
     EXPECT_EQ(std::pair(Shown(0).GetFrame(), Shown(2).GetFrame()), std::pair(4, 4));
     EXPECT_EQ(PlaceOf(1), PlaceOf(0));
+
+    // A slider draws no text, yet its font must be there.
+    device.WriteFile("mute.def", "<PAGE>\n<SLIDER SPR=scale.spr FONT=absent>");
+    EXPECT_THROW(CUIPageSet(layer).Load(u"mute.def"), FatalExit);
+    EXPECT_NE(device.ErrorLog().find("absent"), std::string::npos);
 }
 
 TEST_F(PageSet, SelectionsCycleTheirOptionsAndSwapTheNextPicture)

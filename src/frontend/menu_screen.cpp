@@ -217,7 +217,10 @@ std::string SKMenuScreen::GetMissionPath() const
 
 void SKMenuScreen::OnPilotSelected()
 {
-    App.GetBattleScreen().SetPace(App.GetPilot().Difficulty);
+    const Difficulty difficulty = App.GetPilot().Difficulty;
+    App.GetBattleScreen().SetPace(difficulty);
+    if (App.Mission)
+        App.Mission->SetDifficulty(difficulty);
     for (const PageEntry& entry : Pages)
         entry.page->OnPilotSelected();
 }

@@ -47,7 +47,7 @@ public:
     void PrepareMission();
     void SetReplayChoice(int32_t missionIndex) { ReplayChosen = missionIndex; }
 
-    // Sets the battle's pace by the active pilot and tells every page.
+    // Sets the pace of the battle and the difficulty of the mission by the active pilot, and tells every page.
     void OnPilotSelected();
 
     SKGameApp& GetApp() const { return App; }

@@ -54,6 +54,8 @@ public:
     WeaponRecord* SelectWeapon(int32_t bay, std::string_view name) override;
     void LoadBackground(G3DBackground& background, std::string_view section) const override;
     Difficulty GetDifficulty() const override { return difficulty; }
+    // Counts for the templates applied from now on.
+    void SetDifficulty(Difficulty pilots) { difficulty = pilots; }
 
     std::vector<std::string> ShipNames;  // of templates
     int32_t SelectedShip = 0;

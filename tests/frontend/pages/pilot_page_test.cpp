@@ -1,4 +1,5 @@
 #include "engine/base/strings.h"
+#include "game/mission.h"
 #include "tests/frontend/pages/page_fixture.h"
 
 namespace {
@@ -42,11 +43,13 @@ TEST_F(Profile, MakesTheChosenRowThePilotAtOnceAndShowsItsCareer)
     Rest();
     EXPECT_EQ(App().ActPilot, 3);
     EXPECT_EQ(Battle().GetUpdatePeriod(), 30);
+    EXPECT_EQ(App().Mission->GetDifficulty(), Difficulty::Hard);
     for (const char16_t* value : {u"1:02:05", u"42%", u"568", u"91250"})
         EXPECT_TRUE(Shows(&MenuFonts::yellow12, value));
 
     Tap(RowOf("PILOT", "pilot_butt", 1));
     EXPECT_EQ(Battle().GetUpdatePeriod(), 32);
+    EXPECT_EQ(App().Mission->GetDifficulty(), Difficulty::Normal);
     EXPECT_FALSE(HasFile("gamesettings.ini"));
     Go(RowOf("PILOT", "pilot_butt", 1));
     EXPECT_EQ(Page(), PAGE_MAIN);

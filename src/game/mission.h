@@ -55,7 +55,7 @@ public:
     void LoadBackground(G3DBackground& background, std::string_view section) const override;
     Difficulty GetDifficulty() const override { return difficulty; }
     // Counts for the templates applied from now on.
-    void SetDifficulty(Difficulty pilots) { difficulty = pilots; }
+    void SetDifficulty(Difficulty level) { difficulty = level; }
 
     std::vector<std::string> ShipNames;  // of templates
     int32_t SelectedShip = 0;

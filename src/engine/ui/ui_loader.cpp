@@ -149,7 +149,9 @@ void UILoader::ReadSelectLine(const UITag& tag)
 
 void UILoader::ReadSlider(const UITag& tag)
 {
-    FontOf(tag);  // though a slider draws no text, its font must exist like every other
+    // A slider draws no text and has no font of its own, but one that it names must exist like every other.
+    if (const auto font = tag.FindAttr("FONT"))
+        pageSet.GetFont(StrToWStr(*font));
     Add<CUISlider>(tag, VariableOf(tag), UIPicture(tag.GetAttr("SPR")), UIPicture(tag.GetAttr("FOCUS")), LinkOf(tag));
 }
 

@@ -220,10 +220,10 @@ TEST_F(PageSet, SlidersFollowTapsAndWrapUnderKeys)
     EXPECT_EQ(std::pair(Shown(0).GetFrame(), Shown(2).GetFrame()), std::pair(4, 4));
     EXPECT_EQ(PlaceOf(1), PlaceOf(0));
 
-    // A slider draws no text, yet its font must be there.
-    device.WriteFile("mute.def", "<PAGE>\n<SLIDER SPR=scale.spr FONT=absent>");
+    // A slider draws no text, yet the font that it names must be there. It takes none from its page.
+    device.WriteFile("mute.def", "<PAGE FONT=gone>\n<SLIDER SPR=scale.spr>\n<SLIDER SPR=scale.spr FONT=absent>");
     EXPECT_THROW(CUIPageSet(layer).Load(u"mute.def"), FatalExit);
-    EXPECT_NE(device.ErrorLog().find("absent"), std::string::npos);
+    EXPECT_EQ(device.ErrorLog(), "Failed to open file:\nfonts/absent.fnt\nexiting application.");
 }
 
 TEST_F(PageSet, SelectionsCycleTheirOptionsAndSwapTheNextPicture)

@@ -30,9 +30,8 @@ void LoadKeys(benchmark::State& state, bool repeated)
     }
 }
 
-// Many keys in one instance take quadratic time, so each load is timed only a few times.
-BENCHMARK_CAPTURE(LoadKeys, Repeated, true)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(LoadKeys, Different, false)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LoadKeys, Repeated, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LoadKeys, Different, false)->Unit(benchmark::kMillisecond);
 
 const RatioFigure RepeatedKeysFigure("repeated_keys", "LoadKeys/Repeated", "LoadKeys/Different", 2);
 

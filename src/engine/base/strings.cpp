@@ -5,12 +5,6 @@
 namespace {
 
 template <typename Char>
-Char UpperCase(Char c)
-{
-    return c >= 'a' && c <= 'z' ? static_cast<Char>(c - 'a' + 'A') : c;
-}
-
-template <typename Char>
 bool SameLetters(std::basic_string_view<Char> a, std::basic_string_view<Char> b)
 {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(),

@@ -14,6 +14,12 @@ std::string WStrToStr(std::u16string_view text);
 std::string ToUtf8(std::u16string_view text);
 
 // Case means the 26 plain letters, whatever the locale.
+template <typename Char>
+constexpr Char UpperCase(Char c)
+{
+    return c >= 'a' && c <= 'z' ? static_cast<Char>(c - 'a' + 'A') : c;
+}
+
 bool EqualsNoCase(std::string_view a, std::string_view b);
 bool EqualsNoCase(std::u16string_view a, std::u16string_view b);
 std::string ToUpper(std::string_view text);

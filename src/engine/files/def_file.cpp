@@ -6,6 +6,8 @@
 
 namespace {
 
+constexpr int32_t IndexedKeyCount = 32;  // from which an instance finds its keys by their names
+
 template <typename Named>
 Named* FindNamed(const PtrArray<Named>& list, std::string_view name)
 {
@@ -24,9 +26,41 @@ Named& FindOrAppendNamed(PtrArray<Named>& list, std::string_view name)
 
 }  // namespace
 
+size_t DefInstance::NoCaseHash::operator()(std::string_view name) const
+{
+    size_t hash = 0;
+    for (const char c : name)
+        hash = hash * 31 + static_cast<unsigned char>(UpperCase(c));
+    return hash;
+}
+
+bool DefInstance::NoCaseEqual::operator()(std::string_view a, std::string_view b) const
+{
+    return EqualsNoCase(a, b);
+}
+
+DefKey* DefInstance::Lookup(std::string_view key) const
+{
+    if (!byName)
+        return FindNamed(keys, key);
+    const auto found = byName->find(key);
+    return found != byName->end() ? found->second : nullptr;
+}
+
+void DefInstance::AddToIndex(DefKey& added)
+{
+    if (byName) {
+        byName->emplace(added.name, &added);
+    } else if (keys.Count() >= IndexedKeyCount) {
+        byName = std::make_unique<KeyIndex>();
+        for (DefKey& key : keys)
+            byName->emplace(key.name, &key);
+    }
+}
+
 const DefKey* DefInstance::FindKey(std::string_view key) const
 {
-    return FindNamed(keys, key);
+    return Lookup(key);
 }
 
 const DefValue* DefInstance::FindValue(std::string_view key, int32_t valueIndex) const
@@ -37,7 +71,13 @@ const DefValue* DefInstance::FindValue(std::string_view key, int32_t valueIndex)
 
 void DefInstance::SetValue(std::string_view key, DefValue value)
 {
-    FindOrAppendNamed(keys, key).AddValue(std::move(value));
+    DefKey* found = Lookup(key);
+    if (!found) {
+        found = &keys.Append(std::make_unique<DefKey>());
+        found->name = key;
+        AddToIndex(*found);
+    }
+    found->AddValue(std::move(value));
 }
 
 const DefInstance* DefSection::FindInstance(int32_t instance) const

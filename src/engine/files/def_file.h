@@ -3,9 +3,12 @@
 #include "engine/base/ptr_array.h"
 #include "engine/files/def_key.h"
 
+#include <memory>
 #include <span>
+#include <unordered_map>
 
-// The n-th occurrence of each key of a section.
+// The n-th occurrence of each key of a section. Most have a few keys, which are looked for one by one; one with many
+// keys also finds them by their names.
 struct DefInstance : Pooled {
     const DefKey* FindKey(std::string_view key) const;
     const DefValue* FindValue(std::string_view key, int32_t valueIndex = 0) const;
@@ -13,6 +16,20 @@ struct DefInstance : Pooled {
 
     int32_t index = 0;
     PtrArray<DefKey> keys;  // in order of first appearance
+
+private:
+    struct NoCaseHash {
+        size_t operator()(std::string_view name) const;
+    };
+    struct NoCaseEqual {
+        bool operator()(std::string_view a, std::string_view b) const;
+    };
+    using KeyIndex = std::unordered_map<std::string_view, DefKey*, NoCaseHash, NoCaseEqual>;  // views of their names
+
+    DefKey* Lookup(std::string_view key) const;
+    void AddToIndex(DefKey& added);
+
+    std::unique_ptr<KeyIndex> byName;
 };
 
 struct DefSection : Pooled {

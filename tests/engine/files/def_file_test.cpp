@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace {
 
 // The values of the key "K" in a text, each followed by a blank.
@@ -64,6 +66,23 @@ TEST(DefFile, EachKeyCountsItsOwnInstances)
     file.Parse("[X]\nSIZE= ; nothing\nSize=4\n[Y]\nsize=8");
     EXPECT_EQ(file.GetInt(-1, "Size", "X", 3), 4);
     EXPECT_EQ(file.GetInt(-1, "Size", "Y", 1), 8);
+}
+
+TEST(DefFile, FindsKeysInAnyCaseAmongMany)
+{
+    std::string text = "[S]\n";
+    for (int32_t key = 0; key < 100; ++key)
+        text += "Key" + std::to_string(key) + "=" + std::to_string(key) + "\n";
+    CDefFile file;
+    file.Parse(text + "KEY7=70\nkey7=700\nkey99=990,991\n");
+
+    const DefSection& section = *file.FindSection("S");
+    ASSERT_EQ(section.instances.At(0).keys.Count(), 100);
+    EXPECT_EQ(section.instances.At(0).keys.At(99).name, "Key99");
+    EXPECT_EQ((std::array{file.GetInt(-1, "kEy50", "S"), file.GetInt(-1, "Key7", "S", 2)}), (std::array{50, 700}));
+    EXPECT_EQ(file.GetInt(-1, "KEY99", "S", 1, 1), 991);
+    EXPECT_FALSE(file.HasValue("Key100", "S"));
+    EXPECT_FALSE(file.HasValue("Key1", "S", 1));
 }
 
 TEST(DefFile, CutsWhatIsTooLong)

@@ -66,6 +66,12 @@ TEST(DefFile, EachKeyCountsItsOwnInstances)
     file.Parse("[X]\nSIZE= ; nothing\nSize=4\n[Y]\nsize=8");
     EXPECT_EQ(file.GetInt(-1, "Size", "X", 3), 4);
     EXPECT_EQ(file.GetInt(-1, "Size", "Y", 1), 8);
+
+    // Instances that are not set in the order of their numbers are found all the same.
+    file.SetValue("Z", 2, "K", DefValue::OfInt(20));
+    file.SetValue("Z", 0, "K", DefValue::OfInt(0));
+    EXPECT_EQ(std::pair(file.GetInt(-1, "K", "Z", 2), file.GetInt(-1, "K", "Z", 0)), std::pair(20, 0));
+    EXPECT_FALSE(file.HasValue("K", "Z", 1));
 }
 
 TEST(DefFile, FindsKeysInAnyCaseAmongMany)
